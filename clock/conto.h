@@ -1,0 +1,30 @@
+#pragma once
+// The countdown's fields and one second of it. The window keeps the fields
+// and shows the clock text; this is only their arithmetic.
+
+#include <string>
+
+#include "runtime/numeri.h"
+
+namespace vorbello {
+
+struct Conto {
+    Intero ore = 0;
+    Intero minuti = 0;
+    float secondi = 0; // always whole
+    Intero restanti = 0;
+
+    // A fresh 15-minute countdown: 00:15:00, 900 seconds.
+    void imposta();
+
+    // Counts one second down with a borrow. Only called while restanti is at
+    // least 1; it never takes a field below 0.
+    void scendi();
+
+    // "hh:mm:ss", each field with the pattern "00".
+    std::string testo() const;
+};
+
+inline constexpr const char* kTempoScaduto = "00:00:00";
+
+} // namespace vorbello

@@ -1,0 +1,52 @@
+#pragma once
+// The record files: the data directory, the creation step and reading a
+// record file whole. Nothing here ever writes into an existing file.
+//
+// Paths are UTF-8 text. Every step reports its failure as a message in
+// Italian naming the file and the reason, instead of failing the program.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vorbello {
+
+inline constexpr const char* kFilePunti = "mirtal.txt";
+inline constexpr const char* kFileNome = "nmirtal.txt";
+
+#ifdef _WIN32
+inline constexpr char kSeparatore = '\\';
+#else
+inline constexpr char kSeparatore = '/';
+#endif
+
+// The path with one separator at its end: added only when missing.
+std::string conSeparatore(std::string percorso, char separatore = kSeparatore);
+
+// The data directory, ending in the platform's separator: the Windows
+// directory on Windows, /var/games/vorbello/ elsewhere.
+std::string GetSystemDir();
+
+// A failure of a record step: a sentence in Italian for the player.
+using Problema_file = std::optional<std::string>;
+
+// Creates the data directory when it is missing.
+Problema_file preparaCartella(const std::string& cartella);
+
+// Creates the file with length 0 when it is missing. An existing file (or
+// anything else in its place, a link included) is never opened for writing.
+Problema_file creaSeManca(const std::string& percorso);
+
+struct Lettura {
+    std::string testo;  // the file's whole content, as UTF-8
+    Problema_file errore;
+};
+
+// Reads the whole file as bytes and gives its text: valid UTF-8 as it is,
+// anything else as Windows-1252, one character per byte.
+Lettura Leggifiletxt(const std::string& nomefile);
+
+// The text of a record file's bytes, as UTF-8.
+std::string testoDaByte(std::string_view byte);
+
+} // namespace vorbello

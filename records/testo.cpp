@@ -1,0 +1,74 @@
+#include <array>
+#include <cstdint>
+
+#include "records/record.h"
+
+namespace vorbello {
+
+namespace {
+
+// Windows-1252 at 0x80..0x9F; the five unassigned bytes keep their own code.
+constexpr std::array<char32_t, 32> kCp1252{
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+void aggiungiUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+bool utf8Valido(std::string_view s) {
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const auto b = static_cast<std::uint8_t>(s[i]);
+        std::size_t seguito = 0;
+        char32_t c = 0, minimo = 0;
+        if (b < 0x80) {
+            ++i;
+            continue;
+        } else if ((b & 0xE0) == 0xC0) {
+            seguito = 1, c = b & 0x1F, minimo = 0x80;
+        } else if ((b & 0xF0) == 0xE0) {
+            seguito = 2, c = b & 0x0F, minimo = 0x800;
+        } else if ((b & 0xF8) == 0xF0) {
+            seguito = 3, c = b & 0x07, minimo = 0x10000;
+        } else {
+            return false;
+        }
+        if (s.size() - i <= seguito) return false;
+        for (std::size_t k = 1; k <= seguito; ++k) {
+            const auto t = static_cast<std::uint8_t>(s[i + k]);
+            if ((t & 0xC0) != 0x80) return false;
+            c = (c << 6) | (t & 0x3F);
+        }
+        if (c < minimo || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return false;
+        i += seguito + 1;
+    }
+    return true;
+}
+
+} // namespace
+
+std::string testoDaByte(std::string_view byte) {
+    if (utf8Valido(byte)) return std::string(byte);
+    std::string out;
+    out.reserve(byte.size() * 2);
+    for (char ch : byte) {
+        const auto b = static_cast<std::uint8_t>(ch);
+        aggiungiUtf8(out, b >= 0x80 && b < 0xA0 ? kCp1252[b - 0x80] : char32_t{b});
+    }
+    return out;
+}
+
+} // namespace vorbello
