@@ -1,0 +1,27 @@
+#pragma once
+// The real services: Qt's own dialogs, the system clock and the process.
+
+#include "runtime/qt/servizi.h"
+
+namespace vorbello {
+
+class QtDialoghi : public Dialoghi {
+public:
+    QString InputBox(const QString& prompt, const QString& titolo = {}) override;
+    int MsgBox(const QString& prompt, int pulsanti = msg::OKOnly, const QString& titolo = {}) override;
+};
+
+class QtPiattaforma : public Piattaforma {
+public:
+    double Timer() override;
+    QString Date() override;
+    void Beep() override;
+    [[noreturn]] void End() override;
+    std::string GetSystemDir() override;
+    [[noreturn]] void erroreFatale(const QString& messaggio) override;
+};
+
+// Ends the process at once with the status given; nothing after it runs.
+[[noreturn]] void terminaProcesso(int stato);
+
+} // namespace vorbello

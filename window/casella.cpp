@@ -1,0 +1,65 @@
+#include "window/casella.h"
+
+#include <QKeyEvent>
+#include <QValidator>
+
+#include "exercises/giudizio.h"
+
+namespace vorbello {
+
+namespace {
+
+class SoloCifre : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& testo, int&) const override {
+        return testoAmmesso(testo.toStdString()) ? Acceptable : Invalid;
+    }
+};
+
+} // namespace
+
+CasellaRisposta::CasellaRisposta(QWidget* parent) : QLineEdit(parent) {
+    setMaxLength(kCifreRisposta);
+    setValidator(new SoloCifre(this));
+    setFrame(true);
+}
+
+int CasellaRisposta::codiceTasto(const QKeyEvent& evento) {
+    switch (evento.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return kInvio;
+    case Qt::Key_Backspace: return kBackspace;
+    case Qt::Key_Escape: return 27;
+    default: break;
+    }
+    if (evento.key() >= Qt::Key_Escape && evento.key() <= Qt::Key_unknown && evento.key() != Qt::Key_Space &&
+        evento.text().isEmpty())
+        return -1; // arrows, Home, End, Delete and the like
+    if (evento.key() == Qt::Key_Delete || (evento.key() >= Qt::Key_Insert && evento.key() <= Qt::Key_PageDown))
+        return -1;
+    if ((evento.modifiers() & Qt::ControlModifier) && evento.key() >= Qt::Key_A && evento.key() <= Qt::Key_Z)
+        return evento.key() - Qt::Key_A + 1; // Ctrl+A is 1, Ctrl+V is 22
+    const QString testo = evento.text();
+    if (testo.isEmpty()) return -1;
+    const char16_t c = testo.at(0).unicode();
+    return c > 0x7FFF ? '?' : int(c);
+}
+
+void CasellaRisposta::keyPressEvent(QKeyEvent* evento) {
+    const int codice = codiceTasto(*evento);
+    if (codice < 0 || !KeyPress) {
+        QLineEdit::keyPressEvent(evento);
+        return;
+    }
+    Intero KeyAscii = Intero(codice);
+    KeyPress(KeyAscii);
+    if (KeyAscii == 0) {
+        evento->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(evento);
+    if (codice == kInvio) evento->accept(); // the judged Enter goes no further
+}
+
+} // namespace vorbello

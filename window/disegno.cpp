@@ -1,0 +1,86 @@
+#include "window/disegno.h"
+
+namespace vorbello::disegno {
+
+namespace {
+constexpr Carattere kGrande{"MS Sans Serif", 24, true};
+constexpr Carattere kPunteggio{"Times New Roman", 36, true};
+constexpr Carattere kArial48{"Arial", 48, true};
+constexpr Carattere kNormale18{"MS Sans Serif", 18};
+constexpr Carattere kPulsante{"MS Sans Serif", 8.25, true};
+constexpr Colore kViola = 0x00C000C0, kBlu = 0x00FF0000, kRosso = 0x000000FF, kVerde = 0x0000C000;
+} // namespace
+
+const std::vector<Controllo> kControlli{
+    {.nome = "Label9", .tipo = Tipo::Etichetta, .L = 120, .T = 480, .W = 2415, .H = 615, .testo = "Calcola i ",
+     .allinea = Allinea::Centro},
+    {.nome = "lblnum2", .tipo = Tipo::Etichetta, .L = 2880, .T = 0, .W = 1575, .H = 855, .testo = "2",
+     .carattere = kGrande, .allinea = Allinea::Centro},
+    {.nome = "lbldeno", .tipo = Tipo::Etichetta, .L = 2880, .T = 960, .W = 1575, .H = 855, .testo = "3",
+     .carattere = kGrande, .allinea = Allinea::Centro},
+    {.nome = "Label2", .tipo = Tipo::Etichetta, .L = 4680, .T = 600, .W = 735, .H = 495, .testo = "di",
+     .allinea = Allinea::Centro},
+    {.nome = "lblnum1", .tipo = Tipo::Etichetta, .L = 6000, .T = 480, .W = 1695, .H = 735, .testo = "9",
+     .carattere = kGrande},
+    {.nome = "Label4", .tipo = Tipo::Etichetta, .L = 7680, .T = 240, .W = 615, .H = 975, .testo = "=",
+     .carattere = {"Arial", 48, true}, .allinea = Allinea::Centro},
+    {.nome = "txtAnswer", .tipo = Tipo::Casella, .L = 8760, .T = 120, .W = 2775, .H = 1200, .testo = "",
+     .carattere = kArial48, .sfondo = 0x00C0FFC0, .allinea = Allinea::Centro,
+     .suggerimento = "Inserisci il risultato e  premi il tasto  Invio", .puntatore = Puntatore::Testo},
+    {.nome = "lblMessage", .tipo = Tipo::Etichetta, .L = 1320, .T = 2160, .W = 6615, .H = 615, .testo = "",
+     .carattere = {"MS Sans Serif", 24, true, true}, .allinea = Allinea::Centro, .puntatore = Puntatore::Icona},
+    {.nome = "Label11(1)", .tipo = Tipo::Etichetta, .L = 9000, .T = 1440, .W = 2295, .H = 495,
+     .testo = "Tempo restante", .carattere = {"MS Sans Serif", 12, true}, .colore = 0x00FF8080},
+    {.nome = "lblconto", .tipo = Tipo::Etichetta, .L = 9480, .T = 1920, .W = 1575, .H = 495, .testo = "00.00.00",
+     .carattere = {"Arial Black", 12, true}, .colore = kBlu, .bordo = true},
+    {.nome = "Label7(0)", .tipo = Tipo::Etichetta, .L = 840, .T = 3840, .W = 495, .H = 615, .testo = "A"},
+    {.nome = "Label7(1)", .tipo = Tipo::Etichetta, .L = 8040, .T = 3840, .W = 375, .H = 495, .testo = "B"},
+    {.nome = "Label6", .tipo = Tipo::Etichetta, .L = 480, .T = 5280, .W = 2565, .H = 495, .testo = "Risposte esatte",
+     .carattere = kNormale18, .colore = kVerde, .allinea = Allinea::Centro, .bordo = true, .adatta = true},
+    {.nome = "Label1", .tipo = Tipo::Etichetta, .L = 3480, .T = 5400, .W = 2520, .H = 495, .testo = "Risposte errate",
+     .carattere = kNormale18, .colore = kRosso, .bordo = true, .adatta = true},
+    {.nome = "Label3", .tipo = Tipo::Etichetta, .L = 6840, .T = 5280, .W = 2340, .H = 495, .testo = "Risposte totali",
+     .carattere = kNormale18, .colore = kBlu, .bordo = true, .adatta = true},
+    {.nome = "lblScore", .tipo = Tipo::Etichetta, .L = 1080, .T = 6120, .W = 555, .H = 885, .testo = "0",
+     .carattere = kPunteggio, .allinea = Allinea::Centro, .bordo = true, .adatta = true,
+     .suggerimento = "Questo è il tuo punteggio. Forza con il  record"},
+    {.nome = "lblScore1", .tipo = Tipo::Etichetta, .L = 4320, .T = 6120, .W = 540, .H = 885, .testo = "0",
+     .carattere = kPunteggio, .colore = kRosso, .allinea = Allinea::Centro, .bordo = true, .adatta = true},
+    {.nome = "lblScore2", .tipo = Tipo::Etichetta, .L = 7800, .T = 6000, .W = 555, .H = 885, .testo = "0",
+     .carattere = kPunteggio, .colore = kBlu, .allinea = Allinea::Centro, .bordo = true, .adatta = true},
+    {.nome = "Label8", .tipo = Tipo::Etichetta, .L = 9480, .T = 5880, .W = 2055, .H = 735, .testo = "Sfidante",
+     .colore = 0x0000FF00},
+    {.nome = "lblnome1", .tipo = Tipo::Etichetta, .L = 9600, .T = 6480, .W = 1455, .H = 615, .testo = "Label8",
+     .colore = kVerde},
+    {.nome = "cmdNext", .tipo = Tipo::Pulsante, .L = 600, .T = 7080, .W = 1815, .H = 1095, .testo = "&Nuovo calcolo",
+     .carattere = kPulsante, .sfondo = 0x0000FF00, .suggerimento = "Go", .puntatore = Puntatore::Icona},
+    {.nome = "cmdExit", .tipo = Tipo::Pulsante, .L = 7080, .T = 7200, .W = 1935, .H = 975, .testo = "E&xit",
+     .carattere = kPulsante, .sfondo = 0x00FFFF00,
+     .suggerimento = "Ti prego resta ancora, forse riuscirai a farmi uscire ", .puntatore = Puntatore::Freccia},
+    {.nome = "Label12", .tipo = Tipo::Etichetta, .L = 360, .T = 8640, .W = 2295, .H = 375, .testo = "Il record  è di ",
+     .carattere = kNormale18, .colore = kViola},
+    {.nome = "lblnome", .tipo = Tipo::Etichetta, .L = 2760, .T = 8640, .W = 990, .H = 435, .testo = "nome",
+     .colore = kBlu, .adatta = true},
+    {.nome = "Label13", .tipo = Tipo::Etichetta, .L = 6960, .T = 8640, .W = 1455, .H = 435, .testo = "con punti",
+     .carattere = kNormale18, .colore = kViola, .adatta = true},
+    {.nome = "lblpunti", .tipo = Tipo::Etichetta, .L = 8640, .T = 8520, .W = 135, .H = 555, .testo = "",
+     .carattere = {"MS Sans Serif", 24}, .colore = kViola, .adatta = true},
+};
+
+const std::array<Barra, 9> kBarre{{
+    {"Shape1", {1440, 3000, 4560, 6120}, 1605, 1605, Colore{0x00FF0000}, 0x00FFFF00, Colore{0x00FF8080}},
+    {"Shape2", {1440, 3540, 5640}, 2115, 2115, Colore{0x0000C000}, 0x00000000, std::nullopt},
+    {"Shape3", {1440, 2715, 3990, 5250, 6480}, 1290, 1290, std::nullopt, 0x00FFC0C0, std::nullopt},
+    {"Shape4", {1440, 2475, 3495, 4545, 5595, 6600}, 1155, 1155, Colore{0x00C00000}, 0x00FF80FF, std::nullopt},
+    {"Shape5", {1440, 2295, 3195, 4095, 4995, 5895, 6795}, 915, 915, std::nullopt, 0x00FF8080, std::nullopt},
+    {"Shape6", {1440, 2205, 3000, 3795, 4575, 5355, 6150, 6915}, 810, 810, Colore{0x00000000}, 0x0080FFFF,
+     std::nullopt},
+    {"Shape7", {1440, 2160, 2880, 3600, 4275, 4965, 5640, 6315, 6960}, 735, 735, std::nullopt, 0x00FFFF80,
+     std::nullopt},
+    {"Shape8", {1440, 2100, 2775, 3405, 4080, 4680, 5280, 5880, 6480, 7080}, 690, 675, std::nullopt, 0x00FFFF80,
+     std::nullopt},
+    // Both halves get a solid fill, so the counted half shows its colour.
+    {"Shape9", {1440, 4570}, 3200, 3200, std::nullopt, 0x00FFFFFF, std::nullopt},
+}};
+
+} // namespace vorbello::disegno

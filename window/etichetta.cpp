@@ -1,0 +1,26 @@
+#include "window/etichetta.h"
+
+namespace vorbello {
+
+Etichetta::Etichetta(bool adatta, QWidget* parent) : QLabel(parent), adatta_(adatta) {
+    setTextFormat(Qt::PlainText);
+    setAutoFillBackground(false);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setWordWrap(!adatta);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void Etichetta::setCaption(const QString& testo) {
+    setText(testo);
+    if (adatta_) adjustSize();
+}
+
+void Etichetta::setForeColor(const QColor& colore) {
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, colore);
+    setPalette(p);
+}
+
+QColor Etichetta::foreColor() const { return palette().color(QPalette::WindowText); }
+
+} // namespace vorbello

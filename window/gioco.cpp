@@ -1,0 +1,51 @@
+#include "window/gioco.h"
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace vorbello {
+
+Gioco::Gioco(Dialoghi& dialoghi, Piattaforma& piattaforma, Generatore& generatore)
+    : dialoghi_(dialoghi), piattaforma_(piattaforma), generatore_(generatore) {}
+
+Gioco::~Gioco() = default;
+
+void Gioco::avvia() {
+    tavola_ = std::make_unique<Tavola>(Servizi{dialoghi_, piattaforma_, generatore_, [this] { ricarica(); }});
+    tavola_->Load();
+    tavola_->adjustSize();
+    if (const QScreen* schermo = QGuiApplication::primaryScreen()) {
+        const QRect area = schermo->availableGeometry();
+        tavola_->move(area.center() - tavola_->rect().center());
+    }
+    tavola_->show();
+    emit caricata(tavola_.get());
+}
+
+void Gioco::ricarica() {
+    // The old window is still running the menu's handler: it is hidden now
+    // and destroyed once that handler has returned.
+    tavola_->Unload();
+    scaricata_ = std::move(tavola_);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            scaricata_.reset();
+            avvia();
+        },
+        Qt::QueuedConnection);
+}
+
+void registraCaratteri() {
+#ifdef Q_OS_WIN
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"));
+#else
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Arial Black"), QStringLiteral("DejaVu Sans"));
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+#endif
+}
+
+} // namespace vorbello

@@ -1,0 +1,79 @@
+#include "window/pulsante.h"
+
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+
+#include "window/immagini.h"
+
+namespace vorbello {
+
+namespace {
+constexpr int kLatoImmagine = 32;
+constexpr int kSpazio = 2;
+} // namespace
+
+PulsanteGrafico::PulsanteGrafico(QWidget* parent) : QAbstractButton(parent) {
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PulsanteGrafico::setFaccia(const QColor& colore) {
+    faccia_ = colore;
+    update();
+}
+
+void PulsanteGrafico::setImmagini(const QString& normale, const QString& disabilitata, const QString& premuta) {
+    normale_ = normale;
+    disabilitata_ = disabilitata;
+    premuta_ = premuta;
+    update();
+}
+
+QString PulsanteGrafico::immagineAttuale() const {
+    if (!isEnabled()) return disabilitata_;
+    return isDown() ? premuta_ : normale_;
+}
+
+void PulsanteGrafico::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QRect r = rect();
+    const bool giu = isDown();
+    p.fillRect(r, faccia_);
+
+    // A black outline and a raised bevel inside it, sunken while pressed.
+    const QColor chiaro = faccia_.lighter(170), scuro = faccia_.darker(200);
+    p.setPen(Qt::black);
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+    const QRect dentro = r.adjusted(1, 1, -2, -2);
+    p.setPen(giu ? scuro : chiaro);
+    p.drawLine(dentro.topLeft(), dentro.topRight());
+    p.drawLine(dentro.topLeft(), dentro.bottomLeft());
+    p.setPen(giu ? chiaro : scuro);
+    p.drawLine(dentro.bottomLeft(), dentro.bottomRight());
+    p.drawLine(dentro.topRight(), dentro.bottomRight());
+
+    const QFontMetrics metrica(font());
+    const int altezzaTesto = metrica.height();
+    const int blocco = kLatoImmagine + kSpazio + altezzaTesto;
+    const int spostamento = giu ? 1 : 0;
+    const int alto = (r.height() - blocco) / 2 + spostamento;
+    const QString risorsa = immagineAttuale();
+    if (!risorsa.isEmpty()) {
+        const QPixmap immagine = immagini::immagine(risorsa, kLatoImmagine, devicePixelRatioF());
+        p.drawPixmap((r.width() - kLatoImmagine) / 2 + spostamento, alto, immagine);
+    }
+    const QRect testo(spostamento, alto + kLatoImmagine + kSpazio, r.width(), altezzaTesto);
+    p.setPen(isEnabled() ? palette().color(QPalette::ButtonText) : palette().color(QPalette::Disabled, QPalette::ButtonText));
+    p.drawText(testo, Qt::AlignHCenter | Qt::AlignTop | Qt::TextShowMnemonic, text());
+
+    if (hasFocus()) {
+        QStyleOptionFocusRect opzione;
+        opzione.initFrom(this);
+        opzione.rect = testo.adjusted(4, -1, -4, 1);
+        opzione.backgroundColor = faccia_;
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &opzione, &p, this);
+    }
+}
+
+} // namespace vorbello

@@ -1,0 +1,407 @@
+#include "window/tavola.h"
+
+#include <QCloseEvent>
+#include <QHash>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "records/record.h"
+#include "window/colori.h"
+#include "window/disegno.h"
+#include "window/immagini.h"
+
+namespace vorbello {
+
+using namespace disegno;
+
+namespace {
+
+int pixel(int twip) { return qRound(twip / double(kTwipPerPixel)); }
+
+QFont carattere(const Carattere& c) {
+    QFont f(QString::fromLatin1(c.nome));
+    f.setPixelSize(qRound(c.punti * 96.0 / 72.0));
+    f.setBold(c.grassetto);
+    f.setItalic(c.corsivo);
+    return f;
+}
+
+QString qtesto(const std::string& s) { return QString::fromStdString(s); }
+
+// The order in which every problem hides and resets the bars.
+constexpr std::array<int, 9> kOrdineAzzeramento{2, 1, 3, 4, 5, 6, 7, 8, 9};
+
+} // namespace
+
+Tavola::Tavola(Servizi servizi, QWidget* parent) : QMainWindow(parent), servizi_(std::move(servizi)) {
+    setObjectName(QStringLiteral("Tavola"));
+    setWindowTitle(kTitoloApplicazione);
+    setWindowIcon(immagini::icona());
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    costruisci();
+    costruisciMenu();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    Timer1.setObjectName(QStringLiteral("Timer1"));
+    Timer1.setInterval(1000);
+    connect(&Timer1, &QTimer::timeout, this, [this] { gestore(&Tavola::Timer1_Timer); });
+    Timer1.start();
+}
+
+Tavola::~Tavola() = default;
+
+void Tavola::costruisci() {
+    auto* superficie = new QWidget(this);
+    superficie->setObjectName(QStringLiteral("superficie"));
+    superficie->setFixedSize(pixel(kLarghezza), pixel(kAltezza));
+    QPalette sfondo = superficie->palette();
+    sfondo.setColor(QPalette::Window, qcolore(kSfondo));
+    superficie->setPalette(sfondo);
+    superficie->setAutoFillBackground(true);
+    superficie->setFont(carattere(kCarattereFinestra));
+    const qreal rapporto = devicePixelRatioF();
+    superficie->setCursor(immagini::puntatore(immagini::kPilota, rapporto));
+    const QCursor puntatoreIcona = immagini::puntatore(immagini::kPuntatoreIcona, rapporto);
+    setCentralWidget(superficie);
+
+    Line2 = new QWidget(superficie);
+    Line2->setObjectName(QStringLiteral("Line2"));
+    Line2->setGeometry(pixel(kLineaDa), pixel(kLineaY) - kLineaSpessore / 2, pixel(kLineaA - kLineaDa), kLineaSpessore);
+    QPalette linea = Line2->palette();
+    linea.setColor(QPalette::Window, qcolore(kTestoFinestra));
+    Line2->setPalette(linea);
+    Line2->setAutoFillBackground(true);
+
+    Image1 = new QLabel(superficie);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(pixel(kImmagineL), pixel(kImmagineT), pixel(kImmagineLato), pixel(kImmagineLato));
+    Image1->setPixmap(immagini::immagine(immagini::kCronometro, pixel(kImmagineLato), rapporto));
+    Image1->setToolTip(QString::fromUtf8(kImmagineSuggerimento));
+
+    for (std::size_t k = 0; k < kBarre.size(); ++k) Shape[k] = new BarraSegmenti(kBarre[k], superficie);
+
+    QHash<QString, QWidget*> creati;
+    for (const Controllo& c : kControlli) {
+        QWidget* w = nullptr;
+        const QString testo = QString::fromUtf8(c.testo);
+        switch (c.tipo) {
+        case disegno::Tipo::Etichetta: {
+            auto* e = new Etichetta(c.adatta, superficie);
+            e->setAlignment((c.allinea == Allinea::Centro ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+            if (c.bordo) {
+                e->setFrameStyle(QFrame::Box | QFrame::Plain);
+                e->setLineWidth(1);
+                e->setIndent(1);
+            }
+            if (c.colore) e->setForeColor(qcolore(*c.colore));
+            w = e;
+            break;
+        }
+        case disegno::Tipo::Casella: {
+            auto* t = new CasellaRisposta(superficie);
+            t->setAlignment(Qt::AlignCenter);
+            QPalette p = t->palette();
+            p.setColor(QPalette::Base, qcolore(*c.sfondo));
+            t->setPalette(p);
+            w = t;
+            break;
+        }
+        case disegno::Tipo::Pulsante: {
+            auto* b = new PulsanteGrafico(superficie);
+            b->setFaccia(qcolore(*c.sfondo));
+            w = b;
+            break;
+        }
+        }
+        w->setObjectName(QString::fromLatin1(c.nome));
+        w->setFont(carattere(c.carattere));
+        w->setGeometry(pixel(c.L), pixel(c.T), pixel(c.W), pixel(c.H));
+        if (c.suggerimento) w->setToolTip(QString::fromUtf8(c.suggerimento));
+        switch (c.puntatore) {
+        case Puntatore::Finestra: break;
+        case Puntatore::Icona: w->setCursor(puntatoreIcona); break;
+        case Puntatore::Testo: w->setCursor(Qt::IBeamCursor); break;
+        case Puntatore::Freccia: w->setCursor(Qt::ArrowCursor); break;
+        }
+        if (auto* e = qobject_cast<Etichetta*>(w)) e->setCaption(testo);
+        else if (auto* b = qobject_cast<PulsanteGrafico*>(w)) b->setText(testo);
+        creati.insert(w->objectName(), w);
+    }
+
+    auto et = [&](const char* nome) { return static_cast<Etichetta*>(creati.value(QLatin1String(nome))); };
+    Label9 = et("Label9");
+    lblnum2 = et("lblnum2");
+    lbldeno = et("lbldeno");
+    Label2 = et("Label2");
+    lblnum1 = et("lblnum1");
+    Label4 = et("Label4");
+    lblMessage = et("lblMessage");
+    Label11_1 = et("Label11(1)");
+    lblconto = et("lblconto");
+    Label7 = {et("Label7(0)"), et("Label7(1)")};
+    Label6 = et("Label6");
+    Label1 = et("Label1");
+    Label3 = et("Label3");
+    lblScore = et("lblScore");
+    lblScore1 = et("lblScore1");
+    lblScore2 = et("lblScore2");
+    Label8 = et("Label8");
+    lblnome1 = et("lblnome1");
+    Label12 = et("Label12");
+    lblnome = et("lblnome");
+    Label13 = et("Label13");
+    lblpunti = et("lblpunti");
+    txtAnswer = static_cast<CasellaRisposta*>(creati.value(QStringLiteral("txtAnswer")));
+    cmdNext = static_cast<PulsanteGrafico*>(creati.value(QStringLiteral("cmdNext")));
+    cmdExit = static_cast<PulsanteGrafico*>(creati.value(QStringLiteral("cmdExit")));
+
+    cmdNext->setImmagini(immagini::kSorride, immagini::kSeria, immagini::kRide);
+    cmdNext->setEnabled(false);
+    cmdExit->setImmagini(immagini::kDivieto, immagini::kDivieto, immagini::kDivieto);
+    connect(cmdNext, &QAbstractButton::clicked, this, [this] { gestore(&Tavola::cmdNext_Click); });
+    connect(cmdExit, &QAbstractButton::clicked, this, [this] { gestore(&Tavola::cmdExit_Click); });
+    txtAnswer->KeyPress = [this](Intero& KeyAscii) {
+        try {
+            txtAnswer_KeyPress(KeyAscii);
+        } catch (const ErroreRuntime& e) {
+            servizi_.piattaforma.erroreFatale(qtesto(e.messaggio()));
+        }
+    };
+
+    setTabOrder(cmdExit, cmdNext);
+    setTabOrder(cmdNext, txtAnswer);
+    for (QWidget* w : {static_cast<QWidget*>(txtAnswer), static_cast<QWidget*>(cmdNext), static_cast<QWidget*>(cmdExit)})
+        w->installEventFilter(this);
+}
+
+void Tavola::costruisciMenu() {
+    QMenuBar* barra = menuBar();
+    QMenu* autore = barra->addMenu(QStringLiteral("Vorbello, il gioco delle frazioni"));
+    autore->addAction(QStringLiteral("Recapito: la segreteria della tua scuola"));
+    nuovo = barra->addAction(QStringLiteral("Nuovo gioco"));
+    nuovo->setObjectName(QStringLiteral("new"));
+    connect(nuovo, &QAction::triggered, this, [this] { gestore(&Tavola::new_Click); });
+    barra->addAction(QStringLiteral("La tua scuola, nella tua città"));
+    barra->addAction(QStringLiteral("Il sito della scuola"));
+    barra->addAction(QStringLiteral("Scrivi all'insegnante"));
+}
+
+// While cmdNext is enabled, Enter clicks it whichever control has the focus,
+// except on cmdExit, which Enter then clicks. Otherwise Enter goes to the
+// control with the focus.
+bool Tavola::eventFilter(QObject* oggetto, QEvent* evento) {
+    if (evento->type() != QEvent::KeyPress) return false;
+    const auto* tasto = static_cast<QKeyEvent*>(evento);
+    const bool invio = tasto->key() == Qt::Key_Return || tasto->key() == Qt::Key_Enter;
+    if (!invio || (tasto->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+    if (oggetto == cmdExit) {
+        cmdExit->click();
+        return true;
+    }
+    if (cmdNext->isEnabled()) {
+        cmdNext->click();
+        return true;
+    }
+    return false;
+}
+
+void Tavola::showEvent(QShowEvent* evento) {
+    QMainWindow::showEvent(evento);
+    if (attivata_) return;
+    attivata_ = true;
+    gestore(&Tavola::Form_Resize);
+    gestore(&Tavola::Form_Activate);
+}
+
+void Tavola::changeEvent(QEvent* evento) {
+    QMainWindow::changeEvent(evento);
+    if (evento->type() == QEvent::WindowStateChange && attivata_) gestore(&Tavola::Form_Resize);
+}
+
+void Tavola::closeEvent(QCloseEvent* evento) {
+    // Closing the window asks the same confirmation as the exit button.
+    evento->ignore();
+    if (dialoghiAperti_ == 0) gestore(&Tavola::cmdExit_Click);
+}
+
+void Tavola::gestore(void (Tavola::*h)()) {
+    try {
+        (this->*h)();
+    } catch (const ErroreRuntime& e) {
+        servizi_.piattaforma.erroreFatale(qtesto(e.messaggio()));
+    } catch (const std::exception& e) {
+        servizi_.piattaforma.erroreFatale(QStringLiteral("Errore di run-time: ") + QString::fromLocal8Bit(e.what()));
+    }
+}
+
+QString Tavola::InputBox(const QString& prompt, const QString& titolo) {
+    ++dialoghiAperti_;
+    struct Chiuso { int& n; ~Chiuso() { --n; } } chiuso{dialoghiAperti_};
+    return servizi_.dialoghi.InputBox(prompt, titolo);
+}
+
+int Tavola::MsgBox(const QString& prompt, int pulsanti, const QString& titolo) {
+    ++dialoghiAperti_;
+    struct Chiuso { int& n; ~Chiuso() { --n; } } chiuso{dialoghiAperti_};
+    return servizi_.dialoghi.MsgBox(prompt, pulsanti, titolo);
+}
+
+// ---- Start-up ----
+
+void Tavola::Form_Load() {
+    Generatore& g = servizi_.generatore;
+    g.Randomize(servizi_.piattaforma.Timer());
+    g.Randomize(servizi_.piattaforma.Timer());
+    punteggio = {};
+    Timer1.stop();
+    const QString nome = InputBox(QStringLiteral("Come ti chiami?"));
+    MsgBox(QStringLiteral(" ") + nome + QStringLiteral(" vediamo se sei un vero campione  "), msg::OKOnly);
+    lblnome1->setCaption(nome);
+    ImpostaTimer();
+    cartella = GetSystemDir();
+
+    // The record files: a failure is told once, and the game goes on with
+    // the affected label empty.
+    QStringList problemi;
+    auto riuscito = [&](const Problema_file& p) {
+        if (p) problemi << qtesto(*p);
+        return !p;
+    };
+    auto leggi = [&](const std::string& percorso) {
+        const Lettura l = vorbello::Leggifiletxt(percorso);
+        return riuscito(l.errore) ? qtesto(l.testo) : QString();
+    };
+    const std::string punti = cartella + kFilePunti, nomi = cartella + kFileNome;
+    const bool cartellaPronta = riuscito(preparaCartella(cartella));
+    const bool puntiPronti = cartellaPronta && riuscito(creaSeManca(punti));
+    const bool nomiPronti = cartellaPronta && riuscito(creaSeManca(nomi));
+    lblpunti->setCaption(puntiPronti ? leggi(punti) : QString());
+    lblnome->setCaption(nomiPronti ? leggi(nomi) : QString());
+    if (!problemi.isEmpty())
+        MsgBox(problemi.join(QLatin1Char('\n')) + QStringLiteral("\n\nIl gioco continua senza il record."),
+               msg::Exclamation);
+}
+
+void Tavola::Form_Activate() { cmdNext_Click(); }
+
+std::string Tavola::GetSystemDir() { return servizi_.piattaforma.GetSystemDir(); }
+
+std::string Tavola::Leggifiletxt(const std::string& nomefile) { return vorbello::Leggifiletxt(nomefile).testo; }
+
+// ---- A problem ----
+
+void Tavola::cmdNext_Click() {
+    txtAnswer->setText(QString());
+    lblMessage->setCaption(QString());
+    caso = estraiSeme(servizi_.generatore);
+    for (int k : kOrdineAzzeramento) {
+        BarraSegmenti& b = barra(k);
+        for (int i = 1; i <= b.Count(); ++i) {
+            b(i).setVisible(false);
+            b(i).setFillColor(kRiempimentoVuoto);
+        }
+    }
+    const Problema p = estraiProblema(servizi_.generatore, caso);
+    caso = p.caso;
+    deno = p.deno;
+    mostraProblema(p);
+    lblnum1->setCaption(qtesto(Format(p.intero, "##0")));
+    lblnum2->setCaption(qtesto(Format(p.nume, "#0")));
+    lbldeno->setCaption(qtesto(Format(p.deno, "#0")));
+    risultato = p.risultato;
+    cmdNext->setEnabled(false);
+    txtAnswer->setFocus();
+}
+
+void Tavola::mostraProblema(const Problema& p) {
+    BarraSegmenti& b = barra(p.caso);
+    const auto bordo = tipo(p.caso).bordo;
+    for (int i = 1; i <= p.deno; ++i) {
+        b(i).setVisible(true);
+        if (bordo) b(i).setBorderColor(*bordo);
+    }
+    for (int i = 1; i <= p.nume; ++i) b(i).setFillColor(kRiempimentoPieno);
+}
+
+void Tavola::txtAnswer_KeyPress(Intero& KeyAscii) {
+    switch (filtraTasto(KeyAscii)) {
+    case Tasto::Passa: return;
+    case Tasto::Annulla: KeyAscii = 0; return;
+    case Tasto::Giudica: break;
+    }
+    const Verdetto v = giudica(txtAnswer->text().toStdString(), risultato, punteggio);
+    lblMessage->setForeColor(qcolore(v.colore));
+    lblMessage->setCaption(qtesto(v.messaggio));
+    if (!v.esatto) lblScore1->setCaption(qtesto(Testo(punteggio.errate)));
+    cmdNext->setEnabled(true);
+    cmdNext->setFocus();
+    lblScore->setCaption(qtesto(Testo(punteggio.esatte)));
+    lblScore2->setCaption(QString::number(punteggio.totale()));
+}
+
+// ---- The countdown ----
+
+void Tavola::ImpostaTimer() {
+    Timer1.start();
+    conto.imposta();
+    mostraConto();
+}
+
+void Tavola::mostraConto() {
+    lblconto->setCaption(qtesto(conto.testo()));
+    if (isMinimized()) MostraTempo();
+}
+
+void Tavola::Timer1_Timer() {
+    // A tick never starts while another is running, nor while one of the
+    // game's dialogs is open: the clock holds meanwhile.
+    if (tickInCorso_ || dialoghiAperti_ > 0) return;
+    tickInCorso_ = true;
+    struct Finito { bool& b; ~Finito() { b = false; } } finito{tickInCorso_};
+
+    if (lblconto->Caption() == QLatin1String(kTempoScaduto)) cmdExit_Click();
+    if (conto.restanti < 1) {
+        MsgBox(QStringLiteral("Tempo scaduto"), msg::OKOnly);
+        cmdExit_Click();
+        Timer1.stop();
+        servizi_.piattaforma.Beep();
+        return;
+    }
+    conto.scendi();
+    mostraConto();
+}
+
+// ---- Exit, restart and caption ----
+
+void Tavola::cmdExit_Click() {
+    if (dialoghiAperti_ > 0) return; // never a second confirmation over one that is open
+    const int risposta = MsgBox(QStringLiteral("Vuoi veramente lasciarmi  ?"),
+                                msg::YesNo + msg::Question + msg::DefaultButton2,
+                                QStringLiteral("Uscire dal programma"));
+    if (risposta == msg::No) return;
+    MsgBox(QStringLiteral("Ciao a presto. Ore ") + qtesto(Testo(conto.restanti)), msg::OKOnly,
+           QStringLiteral("Data ") + servizi_.piattaforma.Date());
+    servizi_.piattaforma.End();
+}
+
+void Tavola::new_Click() {
+    if (servizi_.ricarica) servizi_.ricarica();
+}
+
+void Tavola::Unload() {
+    Timer1.stop();
+    hide();
+}
+
+void Tavola::Form_Resize() {
+    if (isMinimized()) MostraTempo();
+    else setWindowTitle(QStringLiteral("Vorbellare"));
+}
+
+void Tavola::MostraTempo() { setWindowTitle(qtesto(conto.testo())); }
+
+} // namespace vorbello

@@ -1,0 +1,115 @@
+#pragma once
+// Tavola, the game's only window: its controls, built from the design at
+// every load, its form-level variables and its event handlers. The handlers
+// keep the game's names and read like its steps; the rules live in the core
+// (exercises/, clock/, records/, runtime/).
+
+#include <QMainWindow>
+#include <QTimer>
+#include <array>
+#include <functional>
+#include <string>
+
+#include "clock/conto.h"
+#include "exercises/giudizio.h"
+#include "runtime/generatore.h"
+#include "runtime/qt/servizi.h"
+#include "window/barra.h"
+#include "window/casella.h"
+#include "window/etichetta.h"
+#include "window/pulsante.h"
+
+class QAction;
+class QLabel;
+
+namespace vorbello {
+
+struct Servizi {
+    Dialoghi& dialoghi;
+    Piattaforma& piattaforma;
+    Generatore& generatore;
+    // Unloads this window and shows a new one (the new game).
+    std::function<void()> ricarica = {};
+};
+
+class Tavola : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit Tavola(Servizi servizi, QWidget* parent = nullptr);
+    ~Tavola() override;
+
+    // Event handlers, also called directly as the game's steps.
+    void Form_Load();
+    void Form_Activate();
+    void Form_Resize();
+    void cmdNext_Click();
+    void cmdExit_Click();
+    void new_Click();
+    void txtAnswer_KeyPress(Intero& KeyAscii);
+    void Timer1_Timer();
+
+    // Public functions of the window.
+    std::string GetSystemDir();
+    std::string Leggifiletxt(const std::string& nomefile);
+
+    // Loads the window: runs Form_Load as the window's load event.
+    void Load() { gestore(&Tavola::Form_Load); }
+    // Closes the window and stops its timer; the game holding it discards it.
+    void Unload();
+
+    // The controls.
+    Etichetta *Label9, *lblnum2, *lbldeno, *Label2, *lblnum1, *Label4, *lblMessage, *lblconto;
+    Etichetta *Label6, *Label1, *Label3, *lblScore, *lblScore1, *lblScore2, *Label8, *lblnome1;
+    Etichetta *Label12, *lblnome, *Label13, *lblpunti;
+    std::array<Etichetta*, 2> Label7;
+    Etichetta* Label11_1;
+    CasellaRisposta* txtAnswer;
+    PulsanteGrafico *cmdNext, *cmdExit;
+    QWidget* Line2;
+    QLabel* Image1;
+    QAction* nuovo; // the menu item `new`
+    QTimer Timer1;
+    std::array<BarraSegmenti*, 9> Shape; // Shape[0] is Shape1
+
+    BarraSegmenti& barra(int k) { return *Shape.at(std::size_t(k - 1)); }
+
+    // Form-level variables.
+    Intero risultato = 0;
+    Punteggio punteggio;     // esatte, errate
+    Intero caso = 0;
+    Intero deno = 0;
+    Conto conto;             // ore, minuti, secondi, restanti
+    std::string cartella;
+
+    // How many of the game's dialogs are open right now.
+    int dialoghiAperti() const { return dialoghiAperti_; }
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
+    void changeEvent(QEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
+
+private:
+    void costruisci();
+    void costruisciMenu();
+    void ImpostaTimer();
+    void MostraTempo();
+    void mostraConto();
+    void mostraProblema(const Problema& p);
+
+    // The game's dialogs: while one is open the clock holds.
+    QString InputBox(const QString& prompt, const QString& titolo = {});
+    int MsgBox(const QString& prompt, int pulsanti = msg::OKOnly, const QString& titolo = {});
+
+    // Runs a handler; an error that nothing handled ends the program with
+    // its message.
+    void gestore(void (Tavola::*h)());
+
+    Servizi servizi_;
+    int dialoghiAperti_ = 0;
+    bool tickInCorso_ = false;
+    bool attivata_ = false;
+};
+
+} // namespace vorbello
