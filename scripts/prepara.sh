@@ -1,0 +1,27 @@
+# Sourced by ./run and ./test: makes sure the Debian packages the project
+# needs are installed. As root it installs what is missing; otherwise it
+# prints the one apt-get line needed and stops.
+#
+# Usage: prepara_pacchetti PACKAGE...
+
+pacchetti_gioco=(cmake g++ make qt6-base-dev qt6-svg-dev libqt6svg6 qt6-translations-l10n
+                 fonts-liberation fonts-dejavu-core)
+pacchetti_prove=(libgtest-dev xvfb xauth xdotool)
+
+prepara_pacchetti() {
+    local mancanti=() p
+    for p in "$@"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || mancanti+=("$p")
+    done
+    [ ${#mancanti[@]} -eq 0 ] && return 0
+    if [ "$(id -u)" -eq 0 ]; then
+        echo "Installing: ${mancanti[*]}"
+        export DEBIAN_FRONTEND=noninteractive
+        apt-get update -qq
+        apt-get install -y -qq --no-install-recommends "${mancanti[@]}"
+    else
+        echo "Missing Debian packages. Install them with:" >&2
+        echo "  sudo apt-get install -y --no-install-recommends ${mancanti[*]}" >&2
+        exit 1
+    fi
+}

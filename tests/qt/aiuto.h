@@ -1,0 +1,173 @@
+#pragma once
+// What the Qt tests share: services that answer as a scripted pupil would, a
+// game loaded with them over a data directory of the test's own, and a
+// helper that answers the real Qt dialogs while their exec() runs.
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <deque>
+#include <functional>
+#include <memory>
+
+#include "window/gioco.h"
+#include "window/tavola.h"
+
+namespace prova {
+
+using namespace vorbello;
+
+// Thrown by the scripted End: the program would be gone here.
+struct FineProgramma {};
+// Thrown by the scripted fatal error.
+struct ErroreFatale {
+    QString messaggio;
+};
+
+struct Chiamata {
+    QString tipo; // "InputBox" or "MsgBox"
+    QString prompt;
+    int pulsanti = 0;
+    QString titolo;
+};
+
+class DialoghiFinti : public Dialoghi {
+public:
+    std::deque<QString> nomi;  // answers to InputBox, in order
+    std::deque<int> risposte;  // answers to the Yes/No boxes, in order
+    QList<Chiamata> chiamate;
+    std::function<void(const Chiamata&)> mentreAperto; // runs while a dialog is "open"
+    bool rispostaMancante = false;
+
+    QString InputBox(const QString& prompt, const QString& titolo) override {
+        registra({QStringLiteral("InputBox"), prompt, 0, titolo});
+        if (nomi.empty()) return {};
+        QString n = nomi.front();
+        nomi.pop_front();
+        return n;
+    }
+    int MsgBox(const QString& prompt, int pulsanti, const QString& titolo) override {
+        registra({QStringLiteral("MsgBox"), prompt, pulsanti, titolo});
+        if ((pulsanti & 0x0F) != msg::YesNo) return msg::OK;
+        if (risposte.empty()) {
+            rispostaMancante = true;
+            return msg::No;
+        }
+        const int r = risposte.front();
+        risposte.pop_front();
+        return r;
+    }
+    QStringList prompts() const {
+        QStringList p;
+        for (const auto& c : chiamate) p << c.prompt;
+        return p;
+    }
+
+private:
+    void registra(const Chiamata& c) {
+        chiamate << c;
+        if (mentreAperto) mentreAperto(c);
+    }
+};
+
+class PiattaformaFinta : public Piattaforma {
+public:
+    QString cartella;
+    int beep = 0;
+    double ora = 36000.5;
+    double Timer() override { return ora; }
+    QString Date() override { return QStringLiteral("18/12/26"); }
+    void Beep() override { ++beep; }
+    [[noreturn]] void End() override { throw FineProgramma{}; }
+    std::string GetSystemDir() override { return cartella.toStdString(); }
+    [[noreturn]] void erroreFatale(const QString& m) override { throw ErroreFatale{m}; }
+};
+
+// A game loaded with scripted services over a temporary data directory.
+class Partita {
+public:
+    explicit Partita(const QString& nome = QStringLiteral("Anna"), bool mostra = true) {
+        piattaforma.cartella = dir.path() + QLatin1Char('/');
+        dialoghi.nomi.push_back(nome);
+        gioco = std::make_unique<Gioco>(dialoghi, piattaforma, generatore);
+        if (mostra) gioco->avvia();
+    }
+    Tavola& t() const { return *gioco->tavola(); }
+
+    // Types the keys into the widget with the focus, one by one.
+    void digita(const QString& testo) {
+        for (QChar c : testo) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    }
+    void invio() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }
+
+    // Answers the problem on show through the keyboard.
+    void rispondi(int valore) {
+        digita(QString::number(valore));
+        invio();
+    }
+
+    QTemporaryDir dir;
+    DialoghiFinti dialoghi;
+    PiattaformaFinta piattaforma;
+    Generatore generatore{20261218};
+    std::unique_ptr<Gioco> gioco;
+};
+
+// Runs the actions, in order, each on the next modal dialog that opens; the
+// actions run inside that dialog's exec(), as a pupil at the keyboard would.
+class Risponditore : public QObject {
+public:
+    using Azione = std::function<void(QWidget*)>;
+    explicit Risponditore(std::deque<Azione> azioni) : azioni_(std::move(azioni)) {
+        connect(&orologio_, &QTimer::timeout, this, [this] { controlla(); });
+        orologio_.start(5);
+    }
+    bool finito() const { return azioni_.empty(); }
+    QList<QString> titoli; // the title of every dialog answered
+
+private:
+    void controlla() {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || azioni_.empty() || (w == ultimo_.data() && !ultimo_.isNull())) return;
+        ultimo_ = w;
+        titoli << w->windowTitle();
+        Azione a = std::move(azioni_.front());
+        azioni_.pop_front();
+        a(w);
+    }
+    std::deque<Azione> azioni_;
+    QPointer<QWidget> ultimo_;
+    QTimer orologio_;
+};
+
+// Types the text as key presses that carry each character, accented
+// letters included.
+inline void scrivi(QWidget* w, const QString& testo) {
+    for (QChar c : testo) {
+        const int codice = c.isLetterOrNumber() && c.unicode() < 128 ? c.toUpper().unicode() : int(Qt::Key_unknown);
+        QKeyEvent giu(QEvent::KeyPress, codice == ' ' ? int(Qt::Key_Space) : codice, Qt::NoModifier, QString(c));
+        QKeyEvent su(QEvent::KeyRelease, codice == ' ' ? int(Qt::Key_Space) : codice, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &giu);
+        QApplication::sendEvent(w, &su);
+    }
+}
+
+// Keys sent to the dialog's focused control, or to the dialog itself.
+inline Risponditore::Azione tasti(const QString& testo, Qt::Key fine = Qt::Key_Return) {
+    return [testo, fine](QWidget* w) {
+        if (!testo.isEmpty()) scrivi(w->focusWidget() ? w->focusWidget() : w, testo);
+        QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, fine);
+    };
+}
+
+inline Risponditore::Azione tasto(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    return [k, m](QWidget* w) { QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, k, m); };
+}
+
+// Colours as the design writes them, 0x00BBGGRR.
+inline QColor bgr(quint32 c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
+
+} // namespace prova

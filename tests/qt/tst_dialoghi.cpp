@@ -1,0 +1,147 @@
+// The real Qt dialogs behind InputBox and MsgBox, answered by keys.
+
+#include <QDialogButtonBox>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QtTest>
+
+#include "aiuto.h"
+#include "runtime/qt/qtservizi.h"
+
+using namespace prova;
+
+class TestDialoghi : public QObject {
+    Q_OBJECT
+private slots:
+    void msgBox_data();
+    void msgBox();
+    void msgBoxShowsTextAsPlainText();
+    void msgBoxButtonsSpeakItalian();
+    void inputBox_data();
+    void inputBox();
+    void inputBoxButtonsSpeakItalian();
+};
+
+void TestDialoghi::msgBox_data() {
+    QTest::addColumn<int>("pulsanti");
+    QTest::addColumn<QString>("titolo");
+    QTest::addColumn<int>("tasto");
+    QTest::addColumn<int>("modificatori");
+    QTest::addColumn<int>("atteso");
+    QTest::addColumn<QString>("titoloVisto");
+
+    const int sn = msg::YesNo + msg::Question + msg::DefaultButton2;
+    const QString uscita = QStringLiteral("Uscire dal programma");
+    QTest::newRow("Invio sceglie il No predefinito") << sn << uscita << int(Qt::Key_Return) << 0 << msg::No << uscita;
+    QTest::newRow("S sceglie Sì") << sn << uscita << int(Qt::Key_S) << 0 << msg::Yes << uscita;
+    QTest::newRow("Alt+S sceglie Sì") << sn << uscita << int(Qt::Key_S) << int(Qt::AltModifier) << msg::Yes << uscita;
+    QTest::newRow("N sceglie No") << sn << uscita << int(Qt::Key_N) << 0 << msg::No << uscita;
+    QTest::newRow("Esc vale No") << sn << uscita << int(Qt::Key_Escape) << 0 << msg::No << uscita;
+    QTest::newRow("senza 256 Invio sceglie Sì") << msg::YesNo << QString() << int(Qt::Key_Return) << 0 << msg::Yes
+                                                << QStringLiteral("Vorbello");
+    QTest::newRow("solo OK con Invio") << msg::OKOnly << QString() << int(Qt::Key_Return) << 0 << msg::OK
+                                       << QStringLiteral("Vorbello");
+    QTest::newRow("solo OK con Esc") << msg::OKOnly << QStringLiteral("Data 18/12/26") << int(Qt::Key_Escape) << 0
+                                     << msg::OK << QStringLiteral("Data 18/12/26");
+}
+
+void TestDialoghi::msgBox() {
+    QFETCH(int, pulsanti);
+    QFETCH(QString, titolo);
+    QFETCH(int, tasto);
+    QFETCH(int, modificatori);
+    QFETCH(int, atteso);
+    QFETCH(QString, titoloVisto);
+
+    QtDialoghi dialoghi;
+    QMessageBox::Icon icona = QMessageBox::NoIcon;
+    Risponditore r({[&](QWidget* w) {
+        icona = qobject_cast<QMessageBox*>(w)->icon();
+        QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key(tasto), Qt::KeyboardModifiers(modificatori));
+    }});
+    QCOMPARE(dialoghi.MsgBox(QStringLiteral("Vuoi veramente lasciarmi  ?"), pulsanti, titolo), atteso);
+    QVERIFY(r.finito());
+    QCOMPARE(r.titoli.value(0), titoloVisto);
+    QCOMPARE(icona, (pulsanti & msg::Question) ? QMessageBox::Question : QMessageBox::NoIcon);
+}
+
+void TestDialoghi::msgBoxShowsTextAsPlainText() {
+    QtDialoghi dialoghi;
+    QString visto;
+    Qt::TextFormat formato = Qt::RichText;
+    Risponditore r({[&](QWidget* w) {
+        for (QLabel* l : w->findChildren<QLabel*>()) {
+            if (l->text().contains(QLatin1String("vediamo"))) {
+                visto = l->text();
+                formato = l->textFormat();
+            }
+        }
+        QTest::keyClick(w, Qt::Key_Return);
+    }});
+    const QString saluto = QStringLiteral(" <b>x</b> vediamo se sei un vero campione  ");
+    dialoghi.MsgBox(saluto);
+    QCOMPARE(visto, saluto);
+    QCOMPARE(formato, Qt::PlainText);
+}
+
+void TestDialoghi::msgBoxButtonsSpeakItalian() {
+    QtDialoghi dialoghi;
+    QStringList testi;
+    QString predefinito;
+    Risponditore r({[&](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        for (QAbstractButton* b : box->buttons()) testi << b->text();
+        predefinito = box->defaultButton()->text();
+        QTest::keyClick(w, Qt::Key_Escape);
+    }});
+    dialoghi.MsgBox(QStringLiteral("?"), msg::YesNo + msg::Question + msg::DefaultButton2);
+    testi.sort();
+    QCOMPARE(testi, (QStringList{QStringLiteral("&No"), QStringLiteral("&Sì")}));
+    QCOMPARE(predefinito, QStringLiteral("&No"));
+}
+
+void TestDialoghi::inputBox_data() {
+    QTest::addColumn<QString>("digitato");
+    QTest::addColumn<int>("fine");
+    QTest::addColumn<QString>("atteso");
+    QTest::newRow("Anna e Invio") << QStringLiteral("Anna") << int(Qt::Key_Return) << QStringLiteral("Anna");
+    QTest::newRow("Annulla con Esc") << QStringLiteral("Anna") << int(Qt::Key_Escape) << QString();
+    QTest::newRow("nessun nome") << QString() << int(Qt::Key_Return) << QString();
+    QTest::newRow("markup come testo") << QStringLiteral("<b>x</b>") << int(Qt::Key_Return) << QStringLiteral("<b>x</b>");
+    QTest::newRow("spazi e accenti") << QStringLiteral("Niccolò Rossi ") << int(Qt::Key_Return)
+                                     << QStringLiteral("Niccolò Rossi ");
+}
+
+void TestDialoghi::inputBox() {
+    QFETCH(QString, digitato);
+    QFETCH(int, fine);
+    QFETCH(QString, atteso);
+    QtDialoghi dialoghi;
+    QString etichetta;
+    Risponditore r({[&](QWidget* w) {
+        etichetta = w->findChild<QLabel*>()->text();
+        tasti(digitato, Qt::Key(fine))(w);
+    }});
+    QCOMPARE(dialoghi.InputBox(QStringLiteral("Come ti chiami?")), atteso);
+    QCOMPARE(r.titoli.value(0), QStringLiteral("Vorbello"));
+    QCOMPARE(etichetta, QStringLiteral("Come ti chiami?"));
+}
+
+void TestDialoghi::inputBoxButtonsSpeakItalian() {
+    QtDialoghi dialoghi;
+    QStringList testi;
+    Risponditore r({[&](QWidget* w) {
+        for (QPushButton* b : w->findChildren<QPushButton*>()) testi << b->text();
+        // Alt+A is the access key of Annulla.
+        QTest::keyClicks(w->focusWidget(), QStringLiteral("Bea"));
+        QTest::keyClick(w->focusWidget(), Qt::Key_A, Qt::AltModifier);
+    }});
+    QCOMPARE(dialoghi.InputBox(QStringLiteral("Come ti chiami?")), QString());
+    testi.sort();
+    QCOMPARE(testi, (QStringList{QStringLiteral("&Annulla"), QStringLiteral("&OK")}));
+}
+
+QTEST_MAIN(TestDialoghi)
+#include "tst_dialoghi.moc"

@@ -1,0 +1,466 @@
+// The window as designed: every control at its place with its caption,
+// font and colours, the nine bars, the menu, the focus order, the Enter and
+// access-key routing, and what a new problem leaves on screen.
+
+#include <QFontInfo>
+#include <QMenuBar>
+#include <QtTest>
+
+#include "aiuto.h"
+#include "window/colori.h"
+#include "window/immagini.h"
+
+using namespace prova;
+
+class TestTavola : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { registraCaratteri(); }
+    void init() { partita = std::make_unique<Partita>(); }
+    void cleanup() { partita.reset(); }
+
+    void controlli_data();
+    void controlli();
+    void clientAreaAndBackground();
+    void fontsResolveToInstalledFaces();
+    void barre_data();
+    void barre();
+    void lineAndPicture();
+    void menu();
+    void pointers();
+    void tabOrder();
+    void buttonsShowTheirPictures();
+    void aNewProblemShowsExactlyOneBar();
+    void theSameKindTwiceLeavesNothingFilledFromBefore();
+    void renderedBarShowsItsColours();
+    void enterRouting();
+    void accessKeys();
+    void autosizeLabelsGrowKeepingTheirCorner();
+    void longPlayerNameWrapsInsideItsBox();
+
+private:
+    std::unique_ptr<Partita> partita;
+};
+
+void TestTavola::controlli_data() {
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QRect>("twip"); // L, T, W, H
+    QTest::addColumn<QString>("testo");
+    QTest::addColumn<QString>("carattere");
+    QTest::addColumn<double>("punti");
+    QTest::addColumn<bool>("grassetto");
+    QTest::addColumn<bool>("corsivo");
+    QTest::addColumn<QColor>("colore"); // invalid: the default text colour
+    QTest::addColumn<bool>("centrato");
+    QTest::addColumn<bool>("bordo");
+    QTest::addColumn<bool>("adatta");
+    QTest::addColumn<QString>("suggerimento");
+
+    const QString ms = QStringLiteral("MS Sans Serif"), times = QStringLiteral("Times New Roman");
+    const QColor d;
+    auto riga = [&](const char* n, QRect r, const QString& t, const QString& f, double p, bool b, bool i, QColor c,
+                    bool centro, bool bordo, bool adatta, const QString& tip = {}) {
+        QTest::newRow(n) << QString::fromLatin1(n) << r << t << f << p << b << i << c << centro << bordo << adatta << tip;
+    };
+    // Captions are those at design; the problem on show has replaced the
+    // numbers and the clock by now, so those rows give the design font only.
+    riga("Label9", {120, 480, 2415, 615}, "Calcola i ", ms, 18, true, false, d, true, false, false);
+    riga("Label2", {4680, 600, 735, 495}, "di", ms, 18, true, false, d, true, false, false);
+    riga("Label4", {7680, 240, 615, 975}, "=", "Arial", 48, true, false, d, true, false, false);
+    riga("Label11(1)", {9000, 1440, 2295, 495}, "Tempo restante", ms, 12, true, false, bgr(0xFF8080), false, false, false);
+    riga("Label7(0)", {840, 3840, 495, 615}, "A", ms, 18, true, false, d, false, false, false);
+    riga("Label7(1)", {8040, 3840, 375, 495}, "B", ms, 18, true, false, d, false, false, false);
+    riga("Label6", {480, 5280, 2565, 495}, "Risposte esatte", ms, 18, false, false, bgr(0x00C000), true, true, true);
+    riga("Label1", {3480, 5400, 2520, 495}, "Risposte errate", ms, 18, false, false, bgr(0x0000FF), false, true, true);
+    riga("Label3", {6840, 5280, 2340, 495}, "Risposte totali", ms, 18, false, false, bgr(0xFF0000), false, true, true);
+    riga("lblScore", {1080, 6120, 555, 885}, "0", times, 36, true, false, d, true, true, true,
+         QStringLiteral("Questo è il tuo punteggio. Forza con il  record"));
+    riga("lblScore1", {4320, 6120, 540, 885}, "0", times, 36, true, false, bgr(0x0000FF), true, true, true);
+    riga("lblScore2", {7800, 6000, 555, 885}, "0", times, 36, true, false, bgr(0xFF0000), true, true, true);
+    riga("Label8", {9480, 5880, 2055, 735}, "Sfidante", ms, 18, true, false, bgr(0x00FF00), false, false, false);
+    riga("Label12", {360, 8640, 2295, 375}, "Il record  è di ", ms, 18, false, false, bgr(0xC000C0), false, false, false);
+    riga("Label13", {6960, 8640, 1455, 435}, "con punti", ms, 18, false, false, bgr(0xC000C0), false, false, true);
+    riga("lblnum2", {2880, 0, 1575, 855}, QString(), ms, 24, true, false, d, true, false, false);
+    riga("lbldeno", {2880, 960, 1575, 855}, QString(), ms, 24, true, false, d, true, false, false);
+    riga("lblnum1", {6000, 480, 1695, 735}, QString(), ms, 24, true, false, d, false, false, false);
+    riga("lblMessage", {1320, 2160, 6615, 615}, "", ms, 24, true, true, d, true, false, false);
+    riga("lblconto", {9480, 1920, 1575, 495}, QString(), "Arial Black", 12, true, false, bgr(0xFF0000), false, true, false);
+    riga("lblnome1", {9600, 6480, 1455, 615}, "Anna", ms, 18, true, false, bgr(0x00C000), false, false, false);
+    riga("lblnome", {2760, 8640, 990, 435}, "", ms, 18, true, false, bgr(0xFF0000), false, false, true);
+    riga("lblpunti", {8640, 8520, 135, 555}, "", ms, 24, false, false, bgr(0xC000C0), false, false, true);
+}
+
+void TestTavola::controlli() {
+    QFETCH(QString, nome);
+    QFETCH(QRect, twip);
+    QFETCH(QString, testo);
+    QFETCH(QString, carattere);
+    QFETCH(double, punti);
+    QFETCH(bool, grassetto);
+    QFETCH(bool, corsivo);
+    QFETCH(QColor, colore);
+    QFETCH(bool, centrato);
+    QFETCH(bool, bordo);
+    QFETCH(bool, adatta);
+    QFETCH(QString, suggerimento);
+
+    auto* e = partita->t().findChild<Etichetta*>(nome);
+    QVERIFY2(e, qPrintable(nome));
+    QCOMPARE(e->pos(), QPoint(twip.x() / 15, twip.y() / 15));
+    if (!adatta) QCOMPARE(e->size(), QSize(twip.width() / 15, twip.height() / 15));
+    else QCOMPARE(e->size(), e->sizeHint());
+    if (!testo.isNull()) QCOMPARE(e->Caption(), testo);
+    QCOMPARE(e->font().family(), carattere);
+    QCOMPARE(e->font().pixelSize(), qRound(punti * 96 / 72));
+    QCOMPARE(e->font().bold(), grassetto);
+    QCOMPARE(e->font().italic(), corsivo);
+    if (colore.isValid()) QCOMPARE(e->foreColor(), colore);
+    else QCOMPARE(e->foreColor(), QApplication::palette().color(QPalette::WindowText));
+    QCOMPARE(bool(e->alignment() & Qt::AlignHCenter), centrato);
+    QCOMPARE(e->frameShape() == QFrame::Box, bordo);
+    QCOMPARE(e->adatta(), adatta);
+    QCOMPARE(e->wordWrap(), !adatta);
+    QCOMPARE(e->textFormat(), Qt::PlainText);
+    QCOMPARE(e->toolTip(), suggerimento);
+    QVERIFY(!e->autoFillBackground());
+    QCOMPARE(e->focusPolicy(), Qt::NoFocus);
+}
+
+void TestTavola::clientAreaAndBackground() {
+    Tavola& t = partita->t();
+    QCOMPARE(t.centralWidget()->size(), QSize(952, 667));
+    QCOMPARE(t.centralWidget()->palette().color(QPalette::Window), bgr(0xC0FFFF));
+    QVERIFY(t.centralWidget()->autoFillBackground());
+    QCOMPARE(t.windowFlags() & Qt::WindowMinimizeButtonHint, Qt::WindowMinimizeButtonHint);
+    QVERIFY(!t.windowIcon().isNull());
+
+    CasellaRisposta* txt = t.txtAnswer;
+    QCOMPARE(txt->geometry(), QRect(8760 / 15, 120 / 15, 2775 / 15, 1200 / 15));
+    QCOMPARE(txt->maxLength(), 4);
+    QCOMPARE(txt->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+    QCOMPARE(txt->palette().color(QPalette::Base), bgr(0xC0FFC0));
+    QCOMPARE(txt->font().family(), QStringLiteral("Arial"));
+    QCOMPARE(txt->font().pixelSize(), 64);
+    QVERIFY(txt->font().bold());
+    QCOMPARE(txt->toolTip(), QStringLiteral("Inserisci il risultato e  premi il tasto  Invio"));
+
+    QCOMPARE(t.cmdNext->geometry(), QRect(600 / 15, 7080 / 15, 1815 / 15, 1095 / 15));
+    QCOMPARE(t.cmdNext->text(), QStringLiteral("&Nuovo calcolo"));
+    QCOMPARE(t.cmdNext->faccia(), bgr(0x00FF00));
+    QCOMPARE(t.cmdNext->toolTip(), QStringLiteral("Go"));
+    QCOMPARE(t.cmdNext->font().pixelSize(), 11);
+    QVERIFY(t.cmdNext->font().bold());
+    QCOMPARE(t.cmdExit->geometry(), QRect(7080 / 15, 7200 / 15, 1935 / 15, 975 / 15));
+    QCOMPARE(t.cmdExit->text(), QStringLiteral("E&xit"));
+    QCOMPARE(t.cmdExit->faccia(), bgr(0xFFFF00));
+    QCOMPARE(t.cmdExit->toolTip(), QStringLiteral("Ti prego resta ancora, forse riuscirai a farmi uscire "));
+}
+
+void TestTavola::fontsResolveToInstalledFaces() {
+    // The faces the design names map to installed ones of the same kind.
+    Tavola& t = partita->t();
+    const QString sans = QFontInfo(t.Label9->font()).family();
+    const QString serif = QFontInfo(t.lblScore->font()).family();
+    QVERIFY2(!sans.isEmpty() && sans != serif, qPrintable(sans + " / " + serif));
+#ifndef Q_OS_WIN
+    QCOMPARE(sans, QStringLiteral("Liberation Sans"));
+    QCOMPARE(serif, QStringLiteral("Liberation Serif"));
+    QCOMPARE(QFontInfo(t.txtAnswer->font()).family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(QFontInfo(t.lblconto->font()).family(), QStringLiteral("DejaVu Sans"));
+#endif
+}
+
+void TestTavola::barre_data() {
+    QTest::addColumn<int>("k");
+    QTest::addColumn<QList<int>>("sinistre");
+    QTest::addColumn<QList<int>>("larghezze");
+    QTest::addColumn<QColor>("bordo");
+    QTest::addColumn<QList<QColor>>("riempimenti");
+
+    const QColor testo = QApplication::palette().color(QPalette::WindowText);
+    auto uguali = [](int n, int v) { return QList<int>(n, v); };
+    auto colori = [](int n, quint32 c) { return QList<QColor>(n, bgr(c)); };
+    QList<QColor> shape1 = colori(4, 0xFFFF00);
+    shape1[0] = bgr(0xFF8080);
+    QList<int> shape8 = uguali(10, 690);
+    shape8.first() = shape8.last() = 675;
+
+    QTest::newRow("Shape9 mezzi") << 9 << QList<int>{1440, 4570} << uguali(2, 3200) << testo << colori(2, 0xFFFFFF);
+    QTest::newRow("Shape2 terzi") << 2 << QList<int>{1440, 3540, 5640} << uguali(3, 2115) << bgr(0x00C000)
+                                  << colori(3, 0x000000);
+    QTest::newRow("Shape1 quarti") << 1 << QList<int>{1440, 3000, 4560, 6120} << uguali(4, 1605) << bgr(0xFF0000)
+                                   << shape1;
+    QTest::newRow("Shape3 quinti") << 3 << QList<int>{1440, 2715, 3990, 5250, 6480} << uguali(5, 1290) << testo
+                                   << colori(5, 0xFFC0C0);
+    QTest::newRow("Shape4 sesti") << 4 << QList<int>{1440, 2475, 3495, 4545, 5595, 6600} << uguali(6, 1155)
+                                  << bgr(0xC00000) << colori(6, 0xFF80FF);
+    QTest::newRow("Shape5 settimi") << 5 << QList<int>{1440, 2295, 3195, 4095, 4995, 5895, 6795} << uguali(7, 915)
+                                    << testo << colori(7, 0xFF8080);
+    QTest::newRow("Shape6 ottavi") << 6 << QList<int>{1440, 2205, 3000, 3795, 4575, 5355, 6150, 6915}
+                                   << uguali(8, 810) << bgr(0x000000) << colori(8, 0x80FFFF);
+    QTest::newRow("Shape7 noni") << 7 << QList<int>{1440, 2160, 2880, 3600, 4275, 4965, 5640, 6315, 6960}
+                                 << uguali(9, 735) << testo << colori(9, 0xFFFF80);
+    QTest::newRow("Shape8 decimi") << 8 << QList<int>{1440, 2100, 2775, 3405, 4080, 4680, 5280, 5880, 6480, 7080}
+                                   << shape8 << testo << colori(10, 0xFFFF80);
+}
+
+void TestTavola::barre() {
+    QFETCH(int, k);
+    QFETCH(QList<int>, sinistre);
+    QFETCH(QList<int>, larghezze);
+    QFETCH(QColor, bordo);
+    QFETCH(QList<QColor>, riempimenti);
+
+    // A fresh window, as it is created, before any problem.
+    Partita nascosta(QStringLiteral("Anna"), false);
+    Tavola t(Servizi{nascosta.dialoghi, nascosta.piattaforma, nascosta.generatore});
+    BarraSegmenti& b = t.barra(k);
+    QCOMPARE(b.objectName(), QStringLiteral("Shape%1").arg(k));
+    QCOMPARE(b.Count(), int(sinistre.size()));
+    for (int i = 1; i <= b.Count(); ++i) {
+        QCOMPARE(b(i).Left(), sinistre[i - 1]);
+        QCOMPARE(b(i).Width(), larghezze[i - 1]);
+        QVERIFY(b(i).Visible());
+        QCOMPARE(qcolore(b(i).BorderColor()), bordo);
+        QCOMPARE(qcolore(b(i).FillColor()), riempimenti[i - 1]);
+    }
+    QCOMPARE(b.geometry().topLeft(), QPoint(1440 / 15, 3840 / 15));
+}
+
+void TestTavola::lineAndPicture() {
+    Tavola& t = partita->t();
+    QCOMPARE(t.Line2->geometry(), QRect(2760 / 15, 840 / 15 - 2, (4440 - 2760) / 15, 5));
+    QCOMPARE(t.Line2->palette().color(QPalette::Window), QApplication::palette().color(QPalette::WindowText));
+    QCOMPARE(t.Image1->geometry(), QRect(8880 / 15, 1920 / 15, 32, 32));
+    QCOMPARE(t.Image1->toolTip(), QStringLiteral("Clicca sotto di me per impostare il Timer"));
+    QVERIFY(!t.Image1->pixmap().isNull());
+}
+
+void TestTavola::menu() {
+    const QList<QAction*> voci = partita->t().menuBar()->actions();
+    QCOMPARE(voci.size(), 5);
+    QCOMPARE(voci[1]->objectName(), QStringLiteral("new"));
+    QCOMPARE(voci[1]->text(), QStringLiteral("Nuovo gioco"));
+    QVERIFY(!voci[1]->menu());
+    QVERIFY(voci[0]->menu());
+    QCOMPARE(voci[0]->menu()->actions().size(), 1);
+    for (QAction* a : voci) {
+        QVERIFY(a->isEnabled());
+        QVERIFY(a->isVisible());
+        QVERIFY(!a->isSeparator());
+        QVERIFY(!a->text().isEmpty());
+    }
+}
+
+void TestTavola::pointers() {
+    Tavola& t = partita->t();
+    QCOMPARE(t.centralWidget()->cursor().shape(), Qt::BitmapCursor);
+    QCOMPARE(t.Label9->cursor().shape(), Qt::BitmapCursor);
+    QCOMPARE(t.txtAnswer->cursor().shape(), Qt::IBeamCursor);
+    QCOMPARE(t.cmdExit->cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(t.cmdNext->cursor().shape(), Qt::BitmapCursor);
+    QCOMPARE(t.lblMessage->cursor().shape(), Qt::BitmapCursor);
+    // The icon-shaped pointer is not the racing driver.
+    QVERIFY(t.cmdNext->cursor().pixmap().toImage() != t.centralWidget()->cursor().pixmap().toImage());
+    QCOMPARE(t.cmdNext->cursor().pixmap().toImage(), t.lblMessage->cursor().pixmap().toImage());
+}
+
+void TestTavola::tabOrder() {
+    Tavola& t = partita->t();
+    QVERIFY(QTest::qWaitForWindowActive(&t));
+    t.cmdNext->setEnabled(true);
+    t.cmdExit->setFocus();
+    QTest::keyClick(t.cmdExit, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), t.cmdNext);
+    QTest::keyClick(t.cmdNext, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), t.txtAnswer);
+    QTest::keyClick(t.txtAnswer, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), t.cmdExit);
+    // A disabled cmdNext is skipped.
+    t.cmdNext->setEnabled(false);
+    QTest::keyClick(t.cmdExit, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), t.txtAnswer);
+}
+
+void TestTavola::buttonsShowTheirPictures() {
+    Tavola& t = partita->t();
+    QCOMPARE(t.cmdNext->immagineAttuale(), immagini::kSeria); // disabled
+    t.cmdNext->setEnabled(true);
+    QCOMPARE(t.cmdNext->immagineAttuale(), immagini::kSorride);
+    t.cmdNext->setDown(true);
+    QCOMPARE(t.cmdNext->immagineAttuale(), immagini::kRide);
+    t.cmdNext->setDown(false);
+    QCOMPARE(t.cmdExit->immagineAttuale(), immagini::kDivieto);
+    t.cmdExit->setDown(true);
+    QCOMPARE(t.cmdExit->immagineAttuale(), immagini::kDivieto);
+    // The three faces differ from one another when drawn.
+    const QImage a = immagini::immagine(immagini::kSorride, 32, 1).toImage();
+    const QImage b = immagini::immagine(immagini::kSeria, 32, 1).toImage();
+    const QImage c = immagini::immagine(immagini::kRide, 32, 1).toImage();
+    QVERIFY(a != b && b != c && a != c);
+    QCOMPARE(a.size(), QSize(32, 32));
+}
+
+void TestTavola::aNewProblemShowsExactlyOneBar() {
+    Tavola& t = partita->t();
+    QSet<int> visti;
+    for (int n = 0; n < 300; ++n) {
+        t.cmdNext_Click();
+        int visibili = 0;
+        for (int k = 1; k <= 9; ++k) {
+            BarraSegmenti& b = t.barra(k);
+            bool qualcuno = false;
+            for (int i = 1; i <= b.Count(); ++i) qualcuno = qualcuno || b(i).Visible();
+            QCOMPARE(b.isVisible(), qualcuno);
+            if (!qualcuno) continue;
+            ++visibili;
+            QCOMPARE(k, int(t.caso));
+        }
+        QCOMPARE(visibili, 1);
+        BarraSegmenti& b = t.barra(t.caso);
+        const int nume = t.lblnum2->Caption().toInt();
+        QCOMPARE(b.Count(), int(t.deno));
+        for (int i = 1; i <= b.Count(); ++i) {
+            QVERIFY(b(i).Visible());
+            QCOMPARE(b(i).FillColor(), i <= nume ? Colore{0x80FF80} : Colore{0xFFFF00});
+        }
+        QCOMPARE(t.lbldeno->Caption().toInt(), int(t.deno));
+        QCOMPARE(t.risultato, t.lblnum1->Caption().toInt() * nume / t.deno);
+        QVERIFY(t.txtAnswer->text().isEmpty());
+        QCOMPARE(QApplication::focusWidget() ? QApplication::focusWidget() : t.focusWidget(), t.txtAnswer);
+        QVERIFY(t.lblMessage->Caption().isEmpty());
+        QVERIFY(!t.cmdNext->isEnabled());
+        if (t.caso == 1) QCOMPARE(b(1).BorderColor(), Colore{0});
+        if (t.caso == 2 || t.caso == 4) QCOMPARE(b(1).BorderColor(), kTestoFinestra);
+        visti.insert(t.caso);
+    }
+    QCOMPARE(visti.size(), 9);
+    // Bars never shown keep their design border.
+    QCOMPARE(t.barra(3)(1).BorderColor(), kTestoFinestra);
+    QCOMPARE(t.barra(6)(1).BorderColor(), Colore{0});
+}
+
+void TestTavola::theSameKindTwiceLeavesNothingFilledFromBefore() {
+    Tavola& t = partita->t();
+    int precedente = 0, volte = 0;
+    for (int n = 0; n < 500 && volte < 5; ++n) {
+        t.cmdNext_Click();
+        if (t.caso == precedente) ++volte;
+        precedente = t.caso;
+        BarraSegmenti& b = t.barra(t.caso);
+        QCOMPARE(b.pieni(), t.lblnum2->Caption().toInt());
+    }
+    QVERIFY(volte >= 5);
+}
+
+void TestTavola::renderedBarShowsItsColours() {
+    Tavola& t = partita->t();
+    for (int n = 0; n < 40; ++n) {
+        t.cmdNext_Click();
+        const QImage immagine = t.centralWidget()->grab().toImage();
+        BarraSegmenti& b = t.barra(t.caso);
+        const int nume = t.lblnum2->Caption().toInt();
+        for (int i = 1; i <= b.Count(); ++i) {
+            // Sample each segment where no neighbour overlaps it.
+            const int da = i > 1 ? b(i - 1).Left() + b(i - 1).Width() : b(i).Left();
+            const int a = i < b.Count() ? b(i + 1).Left() : b(i).Left() + b(i).Width();
+            const QPoint punto((da + a) / 2 / 15, (3840 + 495 / 2) / 15);
+            const QColor atteso = i <= nume ? bgr(0x80FF80) : bgr(0xFFFF00);
+            QCOMPARE(immagine.pixelColor(punto), atteso);
+        }
+        // Outside the bar, the window's background.
+        QCOMPARE(immagine.pixelColor(1440 / 15 - 3, 3900 / 15), bgr(0xC0FFFF));
+    }
+}
+
+void TestTavola::enterRouting() {
+    Tavola& t = partita->t();
+    DialoghiFinti& d = partita->dialoghi;
+    QVERIFY(QTest::qWaitForWindowActive(&t));
+    const int prima = d.chiamate.size();
+
+    // cmdNext disabled: Enter in the box judges.
+    partita->invio();
+    QVERIFY(!t.lblMessage->Caption().isEmpty());
+    QVERIFY(t.cmdNext->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), t.cmdNext);
+
+    // cmdNext enabled: Enter on it poses the next problem.
+    partita->invio();
+    QVERIFY(t.lblMessage->Caption().isEmpty());
+    QVERIFY(!t.cmdNext->isEnabled());
+    QCOMPARE(t.lblScore2->Caption(), QStringLiteral("1"));
+
+    // Back in the box after a verdict, Enter still clicks cmdNext.
+    partita->invio();
+    t.txtAnswer->setFocus();
+    QCOMPARE(QApplication::focusWidget(), t.txtAnswer);
+    partita->invio();
+    QVERIFY(t.lblMessage->Caption().isEmpty());
+    QCOMPARE(t.lblScore2->Caption(), QStringLiteral("2"));
+
+    // On cmdExit, Enter clicks cmdExit, with cmdNext enabled or not.
+    QCOMPARE(d.chiamate.size(), prima);
+    d.risposte = {msg::No, msg::No};
+    t.cmdExit->setFocus();
+    QTest::keyClick(t.cmdExit, Qt::Key_Return);
+    QCOMPARE(d.chiamate.size(), prima + 1);
+    QCOMPARE(d.chiamate.last().prompt, QStringLiteral("Vuoi veramente lasciarmi  ?"));
+    partita->t().txtAnswer->setFocus();
+    partita->invio(); // a verdict: cmdNext enabled
+    t.cmdExit->setFocus();
+    QTest::keyClick(t.cmdExit, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(d.chiamate.size(), prima + 2);
+    QVERIFY(t.cmdNext->isEnabled()); // cmdNext was not clicked
+}
+
+void TestTavola::accessKeys() {
+    Tavola& t = partita->t();
+    DialoghiFinti& d = partita->dialoghi;
+    QVERIFY(QTest::qWaitForWindowActive(&t));
+    const QString problema = t.lblnum1->Caption() + t.lblnum2->Caption();
+
+    // Alt+N does nothing while cmdNext is disabled.
+    QTest::keyClick(t.txtAnswer, Qt::Key_N, Qt::AltModifier);
+    QTest::qWait(200);
+    QVERIFY(!t.cmdNext->isEnabled());
+    QVERIFY(t.lblMessage->Caption().isEmpty());
+
+    partita->invio();
+    QVERIFY(t.cmdNext->isEnabled());
+    QTest::keyClick(t.cmdNext, Qt::Key_N, Qt::AltModifier);
+    QTRY_VERIFY(!t.cmdNext->isEnabled());
+    QVERIFY(t.lblMessage->Caption().isEmpty());
+
+    // Alt+X asks the exit confirmation at any time.
+    d.risposte = {msg::No};
+    const int prima = d.chiamate.size();
+    QTest::keyClick(t.txtAnswer, Qt::Key_X, Qt::AltModifier);
+    QTRY_COMPARE(d.chiamate.size(), prima + 1);
+    QCOMPARE(d.chiamate.last().titolo, QStringLiteral("Uscire dal programma"));
+    Q_UNUSED(problema);
+}
+
+void TestTavola::autosizeLabelsGrowKeepingTheirCorner() {
+    Tavola& t = partita->t();
+    const QPoint angolo = t.lblScore->pos();
+    const int stretta = t.lblScore->width();
+    t.lblScore->setCaption(QStringLiteral("123"));
+    QCOMPARE(t.lblScore->pos(), angolo);
+    QVERIFY(t.lblScore->width() > stretta);
+    t.lblnome->setCaption(QStringLiteral("Una maestra dal nome molto lungo"));
+    QCOMPARE(t.lblnome->pos(), QPoint(2760 / 15, 8640 / 15));
+    QVERIFY(t.lblnome->width() > 990 / 15);
+    t.lblnome->setCaption(QString());
+    QVERIFY(t.lblnome->width() < 990 / 15);
+}
+
+void TestTavola::longPlayerNameWrapsInsideItsBox() {
+    Tavola& t = partita->t();
+    t.lblnome1->setCaption(QStringLiteral("Maria Giovanna Francesca"));
+    QCOMPARE(t.lblnome1->geometry(), QRect(9600 / 15, 6480 / 15, 1455 / 15, 615 / 15));
+    QVERIFY(t.lblnome1->wordWrap());
+}
+
+QTEST_MAIN(TestTavola)
+#include "tst_tavola.moc"
