@@ -1,28 +1,19 @@
 #include "window/casella.h"
 
 #include <QKeyEvent>
-#include <QValidator>
 
 #include "exercises/giudizio.h"
 
 namespace vorbello {
 
-namespace {
-
-class SoloCifre : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& testo, int&) const override {
-        return testoAmmesso(testo.toStdString()) ? Acceptable : Invalid;
-    }
-};
-
-} // namespace
-
 CasellaRisposta::CasellaRisposta(QWidget* parent) : QLineEdit(parent) {
     setMaxLength(kCifreRisposta);
-    setValidator(new SoloCifre(this));
-    setFrame(true);
+    // Any change that would leave more than four digits, or anything but
+    // digits, is taken back, whichever way it came in.
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& testo) {
+        if (testoAmmesso(testo.toStdString())) ammesso_ = testo;
+        else setText(ammesso_);
+    });
 }
 
 int CasellaRisposta::codiceTasto(const QKeyEvent& evento) {

@@ -27,6 +27,9 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* evento) override;
+
+private:
+    QString ammesso_; // the last text the box accepted
 };
 
 } // namespace vorbello

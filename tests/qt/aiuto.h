@@ -93,15 +93,21 @@ public:
         piattaforma.cartella = dir.path() + QLatin1Char('/');
         dialoghi.nomi.push_back(nome);
         gioco = std::make_unique<Gioco>(dialoghi, piattaforma, generatore);
-        if (mostra) gioco->avvia();
+        if (mostra) {
+            gioco->avvia();
+            QTest::qWaitForWindowActive(gioco->tavola());
+        }
     }
     Tavola& t() const { return *gioco->tavola(); }
 
     // Types the keys into the widget with the focus, one by one.
     void digita(const QString& testo) {
-        for (QChar c : testo) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+        for (QChar c : testo) QTest::keyClick(fuoco(), c.toLatin1());
     }
-    void invio() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }
+    void invio() { QTest::keyClick(fuoco(), Qt::Key_Return); }
+    QWidget* fuoco() const {
+        return QApplication::focusWidget() ? QApplication::focusWidget() : t().focusWidget();
+    }
 
     // Answers the problem on show through the keyboard.
     void rispondi(int valore) {

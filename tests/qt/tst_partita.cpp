@@ -1,0 +1,411 @@
+// Playing a game: the answer box's key filter, judging and the counters,
+// the exit confirmation and the countdown, driven as a pupil would.
+
+#include <QAccessible>
+#include <QAccessibleEditableTextInterface>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QtTest>
+
+#include "aiuto.h"
+#include "runtime/qt/qtservizi.h"
+#include "window/colori.h"
+
+using namespace prova;
+
+class TestPartita : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { registraCaratteri(); }
+    void init() { partita = std::make_unique<Partita>(); }
+    void cleanup() { partita.reset(); }
+
+    void keyFilter_data();
+    void keyFilter();
+    void otherWaysIntoTheBox_data();
+    void otherWaysIntoTheBox();
+    void anAssistiveTechnologyCannotSetLetters();
+    void judging_data();
+    void judging();
+    void aWholeGameByKeyboard();
+    void countersNeverOverflow();
+
+    void exitDeclinedChangesNothing();
+    void exitConfirmedSaysGoodbyeAndEnds();
+    void exitOnTheRealMessageBox_data();
+    void exitOnTheRealMessageBox();
+    void closeButtonAsksTheSameConfirmation();
+
+    void ticks_data();
+    void ticks();
+    void timeOut_data();
+    void timeOut();
+    void theClockHoldsWhileADialogIsOpen();
+    void dialogsNeverPileUp();
+    void theRealTimerTicks();
+
+private:
+    Tavola& t() { return partita->t(); }
+    void inizia(const QString& testo) {
+        t().txtAnswer->setFocus();
+        t().txtAnswer->setText(testo);
+    }
+    std::unique_ptr<Partita> partita;
+};
+
+void TestPartita::keyFilter_data() {
+    QTest::addColumn<QString>("prima");
+    QTest::addColumn<int>("tasto");
+    QTest::addColumn<int>("modificatori");
+    QTest::addColumn<QString>("testo"); // the character the key carries
+    QTest::addColumn<QString>("dopo");
+
+    QTest::newRow("cifra") << "12" << int(Qt::Key_3) << 0 << "3" << "123";
+    QTest::newRow("zero") << "" << int(Qt::Key_0) << 0 << "0" << "0";
+    QTest::newRow("Backspace") << "12" << int(Qt::Key_Backspace) << 0 << "\b" << "1";
+    QTest::newRow("lettera") << "12" << int(Qt::Key_A) << 0 << "a" << "12";
+    QTest::newRow("maiuscola") << "12" << int(Qt::Key_E) << int(Qt::ShiftModifier) << "E" << "12";
+    QTest::newRow("spazio") << "12" << int(Qt::Key_Space) << 0 << " " << "12";
+    QTest::newRow("meno") << "12" << int(Qt::Key_Minus) << 0 << "-" << "12";
+    QTest::newRow("punto") << "12" << int(Qt::Key_Period) << 0 << "." << "12";
+    QTest::newRow("virgola") << "12" << int(Qt::Key_Comma) << 0 << "," << "12";
+    QTest::newRow("più") << "12" << int(Qt::Key_Plus) << 0 << "+" << "12";
+    QTest::newRow("lettera accentata") << "12" << int(Qt::Key_unknown) << 0 << "è" << "12";
+    QTest::newRow("Ctrl+V") << "12" << int(Qt::Key_V) << int(Qt::ControlModifier) << "\x16" << "12";
+    QTest::newRow("Ctrl+A poi cifra") << "12" << int(Qt::Key_A) << int(Qt::ControlModifier) << "\x01" << "12";
+    QTest::newRow("Esc") << "12" << int(Qt::Key_Escape) << 0 << "\x1b" << "12";
+    QTest::newRow("quinta cifra") << "1234" << int(Qt::Key_5) << 0 << "5" << "1234";
+    QTest::newRow("Home e Canc") << "12" << int(Qt::Key_Delete) << 0 << "\x7f" << "2";
+}
+
+void TestPartita::keyFilter() {
+    QFETCH(QString, prima);
+    QFETCH(int, tasto);
+    QFETCH(int, modificatori);
+    QFETCH(QString, testo);
+    QFETCH(QString, dopo);
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("99"));
+    inizia(prima);
+    if (tasto == Qt::Key_Delete) QTest::keyClick(t().txtAnswer, Qt::Key_Home);
+    QKeyEvent giu(QEvent::KeyPress, tasto, Qt::KeyboardModifiers(modificatori), testo);
+    QApplication::sendEvent(t().txtAnswer, &giu);
+    QCOMPARE(t().txtAnswer->text(), dopo);
+    QVERIFY(t().lblMessage->Caption().isEmpty()); // nothing was judged
+    QCOMPARE(t().lblScore2->Caption(), QStringLiteral("0"));
+}
+
+void TestPartita::otherWaysIntoTheBox_data() {
+    QTest::addColumn<QString>("via");
+    QTest::addColumn<QString>("contenuto");
+    QTest::addColumn<QString>("dopo");
+    for (const char* via : {"incolla", "menu", "trascina", "metodo"}) {
+        QTest::addRow("%s cifre", via) << via << "56" << "56";
+        QTest::addRow("%s lettere", via) << via << "7a" << "";
+        QTest::addRow("%s segno", via) << via << "-3" << "";
+        QTest::addRow("%s troppo lungo", via) << via << "99999" << "9999";
+        QTest::addRow("%s cifre di un'altra scrittura", via) << via << "١٢" << "";
+    }
+}
+
+void TestPartita::otherWaysIntoTheBox() {
+    QFETCH(QString, via);
+    QFETCH(QString, contenuto);
+    QFETCH(QString, dopo);
+    CasellaRisposta* box = t().txtAnswer;
+    inizia(QString());
+    if (via == "incolla") {
+        QGuiApplication::clipboard()->setText(contenuto);
+        QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+    } else if (via == "menu") {
+        QGuiApplication::clipboard()->setText(contenuto);
+        box->paste(); // what the context menu's Paste calls
+    } else if (via == "trascina") {
+        QMimeData dati;
+        dati.setText(contenuto);
+        QDragEnterEvent entra(box->rect().center(), Qt::CopyAction, &dati, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box, &entra);
+        QDropEvent lascia(box->rect().center(), Qt::CopyAction, &dati, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box, &lascia);
+    } else {
+        QInputMethodEvent evento;
+        evento.setCommitString(contenuto);
+        QApplication::sendEvent(box, &evento);
+    }
+    QCOMPARE(box->text(), dopo);
+}
+
+void TestPartita::anAssistiveTechnologyCannotSetLetters() {
+    inizia(QStringLiteral("12"));
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(t().txtAnswer);
+    QVERIFY(i);
+    i->setText(QAccessible::Value, QStringLiteral("ciao"));
+    QCOMPARE(t().txtAnswer->text(), QStringLiteral("12"));
+    i->setText(QAccessible::Value, QStringLiteral("34"));
+    QCOMPARE(t().txtAnswer->text(), QStringLiteral("34"));
+    if (QAccessibleEditableTextInterface* e = i->editableTextInterface()) {
+        e->insertText(0, QStringLiteral("x"));
+        QCOMPARE(t().txtAnswer->text(), QStringLiteral("34"));
+    }
+}
+
+void TestPartita::judging_data() {
+    QTest::addColumn<QString>("come"); // how the answer is made from risultato
+    QTest::newRow("giusta") << "giusta";
+    QTest::newRow("sbagliata") << "sbagliata";
+    QTest::newRow("zeri davanti") << "zeri";
+    QTest::newRow("casella vuota") << "vuota";
+    QTest::newRow("oltre 16 bit da fuori") << "enorme";
+}
+
+void TestPartita::judging() {
+    QFETCH(QString, come);
+    Tavola& tv = t();
+    const int r = tv.risultato;
+    QString risposta = QString::number(r);
+    if (come == "sbagliata") risposta = QString::number(r + 1);
+    if (come == "zeri") risposta = QString::number(r).rightJustified(4, QLatin1Char('0'));
+    if (come == "vuota") risposta.clear();
+    const bool esatta = come == "giusta" || come == "zeri" || (come == "vuota" && r == 0) ||
+                        (come == "enorme" && r == 9999);
+
+    if (come == "enorme") tv.txtAnswer->setText(QStringLiteral("99999"));
+    else partita->digita(risposta);
+    const QString nellaCasella = tv.txtAnswer->text();
+    partita->invio();
+
+    QCOMPARE(tv.lblMessage->Caption(), esatta ? QStringLiteral("Esatto, è incredibile!!!")
+                                               : QStringLiteral("Sbagliato!! ") + QString::number(r));
+    QCOMPARE(tv.lblMessage->foreColor(), esatta ? bgr(0xFF0000) : bgr(0x0000FF));
+    QCOMPARE(tv.lblScore->Caption(), esatta ? QStringLiteral("1") : QStringLiteral("0"));
+    QCOMPARE(tv.lblScore1->Caption(), esatta ? QStringLiteral("0") : QStringLiteral("1"));
+    QCOMPARE(tv.lblScore2->Caption(), QStringLiteral("1"));
+    QVERIFY(tv.cmdNext->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), tv.cmdNext);
+    QCOMPARE(tv.txtAnswer->text(), nellaCasella); // the typed answer stays
+    QVERIFY(nellaCasella.size() <= 4);
+}
+
+void TestPartita::aWholeGameByKeyboard() {
+    Tavola& tv = t();
+    const QList<bool> giuste{true, false, true, true, false, true, false, false, true, true};
+    int esatte = 0, errate = 0;
+    for (bool giusta : giuste) {
+        QVERIFY(!tv.cmdNext->isEnabled());
+        const int r = tv.risultato;
+        const QString problema = tv.lblnum2->Caption() + "/" + tv.lbldeno->Caption() + " di " + tv.lblnum1->Caption();
+        QCOMPARE(r, tv.lblnum1->Caption().toInt() * tv.lblnum2->Caption().toInt() / tv.lbldeno->Caption().toInt());
+        partita->rispondi(giusta ? r : r + 3);
+        giusta ? ++esatte : ++errate;
+        QCOMPARE(tv.lblMessage->Caption().startsWith(giusta ? "Esatto" : "Sbagliato"), true);
+        QCOMPARE(tv.lblScore->Caption(), QString::number(esatte));
+        QCOMPARE(tv.lblScore1->Caption(), QString::number(errate));
+        QCOMPARE(tv.lblScore2->Caption(), QString::number(esatte + errate));
+        // The next Enter poses the next problem and changes no counter.
+        partita->invio();
+        QVERIFY(tv.lblMessage->Caption().isEmpty());
+        QCOMPARE(tv.lblScore2->Caption(), QString::number(esatte + errate));
+        Q_UNUSED(problema);
+    }
+    QCOMPARE(int(tv.punteggio.esatte), esatte);
+    QCOMPARE(int(tv.punteggio.errate), errate);
+}
+
+void TestPartita::countersNeverOverflow() {
+    Tavola& tv = t();
+    tv.punteggio = {32767, 32767};
+    partita->rispondi(tv.risultato);
+    partita->invio();
+    partita->rispondi(tv.risultato + 1);
+    QCOMPARE(tv.lblScore->Caption(), QStringLiteral("32767"));
+    QCOMPARE(tv.lblScore1->Caption(), QStringLiteral("32767"));
+    QCOMPARE(tv.lblScore2->Caption(), QStringLiteral("65534"));
+}
+
+void TestPartita::exitDeclinedChangesNothing() {
+    Tavola& tv = t();
+    partita->digita(QStringLiteral("7"));
+    const QString problema = tv.lblnum1->Caption() + tv.lblnum2->Caption() + tv.lbldeno->Caption();
+    tv.Timer1_Timer();
+    partita->dialoghi.risposte = {msg::No};
+    tv.cmdExit_Click();
+    const Chiamata& c = partita->dialoghi.chiamate.last();
+    QCOMPARE(c.prompt, QStringLiteral("Vuoi veramente lasciarmi  ?"));
+    QCOMPARE(c.titolo, QStringLiteral("Uscire dal programma"));
+    QCOMPARE(c.pulsanti, 292);
+    QCOMPARE(tv.txtAnswer->text(), QStringLiteral("7"));
+    QCOMPARE(tv.lblnum1->Caption() + tv.lblnum2->Caption() + tv.lbldeno->Caption(), problema);
+    QCOMPARE(tv.lblScore2->Caption(), QStringLiteral("0"));
+    QVERIFY(tv.Timer1.isActive());
+    tv.Timer1_Timer();
+    QCOMPARE(tv.lblconto->Caption(), QStringLiteral("00:14:58"));
+}
+
+void TestPartita::exitConfirmedSaysGoodbyeAndEnds() {
+    Tavola& tv = t();
+    for (int k = 0; k < 55; ++k) tv.Timer1_Timer();
+    const int prima = partita->dialoghi.chiamate.size();
+    partita->dialoghi.risposte = {msg::Yes};
+    QVERIFY_THROWS_EXCEPTION(FineProgramma, tv.cmdExit_Click());
+    QCOMPARE(partita->dialoghi.chiamate.size(), prima + 2);
+    const Chiamata& addio = partita->dialoghi.chiamate.last();
+    QCOMPARE(addio.prompt, QStringLiteral("Ciao a presto. Ore 845"));
+    QCOMPARE(addio.titolo, QStringLiteral("Data 18/12/26"));
+    QCOMPARE(addio.pulsanti, 0);
+}
+
+void TestPartita::exitOnTheRealMessageBox_data() {
+    QTest::addColumn<int>("chiave");
+    QTest::addColumn<bool>("esce");
+    QTest::newRow("Invio: il No predefinito") << int(Qt::Key_Return) << false;
+    QTest::newRow("N") << int(Qt::Key_N) << false;
+    QTest::newRow("Esc") << int(Qt::Key_Escape) << false;
+    QTest::newRow("S: sì") << int(Qt::Key_S) << true;
+}
+
+void TestPartita::exitOnTheRealMessageBox() {
+    QFETCH(int, chiave);
+    QFETCH(bool, esce);
+    QtDialoghi veri;
+    Tavola tv(Servizi{veri, partita->piattaforma, partita->generatore});
+    tv.Timer1.stop();
+    QString domanda;
+    Risponditore r({[&](QWidget* w) {
+                        domanda = qobject_cast<QMessageBox*>(w)->text();
+                        tasto(Qt::Key(chiave))(w);
+                    },
+                    tasti(QString())});
+    if (esce) {
+        QVERIFY_THROWS_EXCEPTION(FineProgramma, tv.cmdExit_Click());
+        QCOMPARE(r.titoli, (QList<QString>{QStringLiteral("Uscire dal programma"), QStringLiteral("Data 18/12/26")}));
+    } else {
+        tv.cmdExit_Click();
+        QCOMPARE(r.titoli, QList<QString>{QStringLiteral("Uscire dal programma")});
+    }
+    QCOMPARE(domanda, QStringLiteral("Vuoi veramente lasciarmi  ?"));
+}
+
+void TestPartita::closeButtonAsksTheSameConfirmation() {
+    Tavola& tv = t();
+    partita->dialoghi.risposte = {msg::No};
+    QVERIFY(!tv.close());
+    QVERIFY(tv.isVisible());
+    QCOMPARE(partita->dialoghi.chiamate.last().titolo, QStringLiteral("Uscire dal programma"));
+}
+
+void TestPartita::ticks_data() {
+    QTest::addColumn<int>("tick");
+    QTest::addColumn<QString>("orologio");
+    QTest::newRow("1") << 1 << "00:14:59";
+    QTest::newRow("60") << 60 << "00:14:00";
+    QTest::newRow("61") << 61 << "00:13:59";
+    QTest::newRow("900") << 900 << "00:00:00";
+}
+
+void TestPartita::ticks() {
+    QFETCH(int, tick);
+    QFETCH(QString, orologio);
+    Tavola& tv = t();
+    QCOMPARE(tv.lblconto->Caption(), QStringLiteral("00:15:00"));
+    QCOMPARE(int(tv.conto.restanti), 900);
+    const int prima = partita->dialoghi.chiamate.size();
+    for (int k = 1; k <= tick; ++k) {
+        tv.Timer1_Timer();
+        const QStringList campi = tv.lblconto->Caption().split(QLatin1Char(':'));
+        QCOMPARE(int(tv.conto.restanti), campi[0].toInt() * 3600 + campi[1].toInt() * 60 + campi[2].toInt());
+    }
+    QCOMPARE(tv.lblconto->Caption(), orologio);
+    QCOMPARE(int(tv.conto.restanti), 900 - tick);
+    QCOMPARE(partita->dialoghi.chiamate.size(), prima); // no dialog yet
+}
+
+void TestPartita::timeOut_data() {
+    QTest::addColumn<QList<int>>("risposte");
+    QTest::addColumn<QStringList>("visti");
+    QTest::addColumn<bool>("esce");
+    const QString conferma = QStringLiteral("Vuoi veramente lasciarmi  ?"), scaduto = QStringLiteral("Tempo scaduto"),
+                  addio = QStringLiteral("Ciao a presto. Ore 0");
+    QTest::newRow("sì subito") << QList<int>{msg::Yes} << QStringList{conferma, addio} << true;
+    QTest::newRow("no, poi sì") << QList<int>{msg::No, msg::Yes} << QStringList{conferma, scaduto, conferma, addio}
+                                << true;
+    QTest::newRow("no e no") << QList<int>{msg::No, msg::No} << QStringList{conferma, scaduto, conferma} << false;
+}
+
+void TestPartita::timeOut() {
+    QFETCH(QList<int>, risposte);
+    QFETCH(QStringList, visti);
+    QFETCH(bool, esce);
+    Tavola& tv = t();
+    for (int k = 0; k < 900; ++k) tv.Timer1_Timer();
+    DialoghiFinti& d = partita->dialoghi;
+    d.chiamate.clear();
+    d.risposte.assign(risposte.begin(), risposte.end());
+    if (esce) {
+        QVERIFY_THROWS_EXCEPTION(FineProgramma, tv.Timer1_Timer());
+    } else {
+        tv.Timer1_Timer();
+        QVERIFY(!tv.Timer1.isActive());
+        QCOMPARE(partita->piattaforma.beep, 1);
+        QCOMPARE(tv.lblconto->Caption(), QStringLiteral("00:00:00"));
+        QCOMPARE(int(tv.conto.restanti), 0);
+        // The game goes on with a still clock.
+        partita->rispondi(tv.risultato);
+        QCOMPARE(tv.lblScore->Caption(), QStringLiteral("1"));
+    }
+    QCOMPARE(d.prompts(), visti);
+    for (const Chiamata& c : d.chiamate)
+        if (c.prompt == QLatin1String("Tempo scaduto")) QVERIFY(c.titolo.isEmpty() && c.pulsanti == 0);
+    QVERIFY(!d.rispostaMancante);
+}
+
+void TestPartita::theClockHoldsWhileADialogIsOpen() {
+    Tavola& tv = t();
+    tv.Timer1_Timer();
+    QStringList mentre;
+    partita->dialoghi.mentreAperto = [&](const Chiamata&) {
+        tv.Timer1_Timer();
+        tv.Timer1_Timer();
+        mentre << tv.lblconto->Caption();
+    };
+    partita->dialoghi.risposte = {msg::No};
+    tv.cmdExit_Click();
+    QCOMPARE(mentre, QStringList{QStringLiteral("00:14:59")});
+    partita->dialoghi.mentreAperto = nullptr;
+    tv.Timer1_Timer();
+    QCOMPARE(tv.lblconto->Caption(), QStringLiteral("00:14:58"));
+}
+
+void TestPartita::dialogsNeverPileUp() {
+    Tavola& tv = t();
+    for (int k = 0; k < 900; ++k) tv.Timer1_Timer();
+    int aperte = 0, massimo = 0;
+    DialoghiFinti& d = partita->dialoghi;
+    d.chiamate.clear();
+    d.mentreAperto = [&](const Chiamata&) {
+        ++aperte;
+        massimo = std::max(massimo, aperte);
+        // Everything that could open another confirmation meanwhile.
+        tv.Timer1_Timer();
+        tv.cmdExit_Click();
+        tv.close();
+        --aperte;
+    };
+    d.risposte = {msg::No, msg::No};
+    tv.Timer1_Timer(); // tick 901
+    QCOMPARE(massimo, 1);
+    QCOMPARE(d.chiamate.size(), 3);
+    QVERIFY(!d.rispostaMancante);
+}
+
+void TestPartita::theRealTimerTicks() {
+    Tavola& tv = t();
+    QCOMPARE(tv.Timer1.interval(), 1000);
+    QVERIFY(tv.Timer1.isActive());
+    QTRY_COMPARE_WITH_TIMEOUT(tv.lblconto->Caption(), QStringLiteral("00:14:57"), 5000);
+    QCOMPARE(int(tv.conto.restanti), 897);
+}
+
+QTEST_MAIN(TestPartita)
+#include "tst_partita.moc"
