@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+# Plays the real program from start to exit, from outside, as a pupil at the
+# keyboard: types the name, closes the greeting, answers one problem,
+# declines the exit once, then confirms it. The program must end with status
+# 0 and leave the record files as they were.
+#
+# Usage: partita_reale.sh PATH/TO/vorbello   (runs itself under xvfb-run)
+set -euo pipefail
+
+if [ -z "${DISPLAY:-}" ] || [ "${1:-}" != "--dentro" ]; then
+    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --dentro "$@"
+fi
+shift
+gioco=$1
+cartella=/var/games/vorbello
+
+impronta() { # content, size and time of each record file that exists
+    local f
+    for f in "$cartella/mirtal.txt" "$cartella/nmirtal.txt"; do
+        [ -e "$f" ] && stat -c '%n %s %Y' "$f" && md5sum "$f"
+    done
+    return 0
+}
+prima=$(impronta)
+
+finestra() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
+aspetta() { # waits for a visible window whose title matches; prints its id
+    local id k
+    for k in $(seq 100); do
+        id=$(finestra "$1")
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    echo "no window '$1' appeared" >&2
+    return 1
+}
+sparisce() { # waits until the window id is no longer visible
+    local k
+    for k in $(seq 100); do
+        xdotool search --onlyvisible --name . 2>/dev/null | grep -qx "$1" || return 0
+        sleep 0.1
+    done
+    echo "window $1 stayed open" >&2
+    return 1
+}
+premi() { # focuses the window and presses the keys
+    local id=$1
+    shift
+    xdotool windowfocus --sync "$id" 2>/dev/null || true
+    xdotool key --clearmodifiers "$@"
+}
+
+"$gioco" &
+pid=$!
+trap 'kill $pid 2>/dev/null || true' EXIT
+
+# The name prompt.
+id=$(aspetta '^Vorbello$')
+xdotool windowfocus --sync "$id" 2>/dev/null || true
+xdotool type --delay 20 Anna
+premi "$id" Return
+sparisce "$id"
+
+# The greeting, and a message about the record files if they cannot be used.
+for k in $(seq 50); do
+    [ -n "$(finestra '^Vorbellare$')" ] && break
+    id=$(finestra '^Vorbello$')
+    if [ -n "$id" ]; then
+        premi "$id" Return
+        sparisce "$id"
+    fi
+    sleep 0.1
+done
+tavola=$(aspetta '^Vorbellare$')
+
+# One answer, then the next problem.
+sleep 0.3
+xdotool windowfocus --sync "$tavola" 2>/dev/null || true
+xdotool type --delay 20 7
+premi "$tavola" Return
+sleep 0.3
+
+# The exit: declined once, then confirmed.
+premi "$tavola" alt+x
+id=$(aspetta '^Uscire dal programma$')
+premi "$id" n
+sparisce "$id"
+kill -0 $pid || { echo "the program ended after No" >&2; exit 1; }
+
+premi "$tavola" alt+x
+id=$(aspetta '^Uscire dal programma$')
+premi "$id" s
+id=$(aspetta '^Data ')
+premi "$id" Return
+
+stato=0
+for k in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+wait $pid || stato=$?
+trap - EXIT
+if [ "$stato" -ne 0 ]; then
+    echo "the program ended with status $stato" >&2
+    exit 1
+fi
+
+# Files that were there are untouched; the game never writes into them.
+dopo=$(impronta)
+while read -r riga; do
+    [ -z "$riga" ] && continue
+    grep -qxF "$riga" <<<"$dopo" || { echo "record file changed: $riga" >&2; exit 1; }
+done <<<"$prima"
+echo "1 passed, 0 failed"

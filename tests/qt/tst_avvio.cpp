@@ -1,0 +1,263 @@
+// A whole game from start to restart: the start-up sequence with the real
+// dialogs, the record labels over a data directory of the test's own, the
+// new game from the menu and the window caption.
+
+#include <QFile>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QtTest>
+
+#include "aiuto.h"
+#include "runtime/qt/qtservizi.h"
+
+using namespace prova;
+
+namespace {
+
+void scriviFile(const QString& percorso, const QByteArray& byte) {
+    QFile f(percorso);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(byte);
+}
+
+QByteArray leggiFile(const QString& percorso) {
+    QFile f(percorso);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString testoDi(QWidget* w) {
+    if (auto* box = qobject_cast<QMessageBox*>(w)) return box->text();
+    return w->findChild<QLabel*>()->text();
+}
+
+} // namespace
+
+class TestAvvio : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { registraCaratteri(); }
+
+    void startUpWithTheRealDialogs_data();
+    void startUpWithTheRealDialogs();
+    void stateRightAfterStartUp();
+    void recordLabels_data();
+    void recordLabels();
+    void recordFailuresAreToldOnceAndTheGameGoesOn();
+    void aNewGameStartsFromTheNamePrompt();
+    void theFirstProblemComesOncePerLoad();
+    void minimisedCaptionFollowsTheClock();
+};
+
+void TestAvvio::startUpWithTheRealDialogs_data() {
+    QTest::addColumn<QString>("digitato");
+    QTest::addColumn<int>("fine");
+    QTest::addColumn<QString>("nome");
+    QTest::newRow("Anna") << QStringLiteral("Anna") << int(Qt::Key_Return) << QStringLiteral("Anna");
+    QTest::newRow("Annulla") << QStringLiteral("Anna") << int(Qt::Key_Escape) << QString();
+    QTest::newRow("markup") << QStringLiteral("<b>x</b>") << int(Qt::Key_Return) << QStringLiteral("<b>x</b>");
+}
+
+void TestAvvio::startUpWithTheRealDialogs() {
+    QFETCH(QString, digitato);
+    QFETCH(int, fine);
+    QFETCH(QString, nome);
+
+    QtDialoghi veri;
+    PiattaformaFinta piattaforma;
+    QTemporaryDir dir;
+    piattaforma.cartella = dir.path() + QLatin1Char('/');
+    Generatore generatore;
+    Gioco gioco(veri, piattaforma, generatore);
+
+    QStringList testi;
+    bool nascosta = true, fermo = true;
+    auto guarda = [&](QWidget* w) {
+        testi << testoDi(w);
+        nascosta = nascosta && !gioco.tavola()->isVisible();
+        fermo = fermo && !gioco.tavola()->Timer1.isActive();
+    };
+    QMessageBox::Icon icona = QMessageBox::Information;
+    int pulsanti = 0;
+    Risponditore r({[&](QWidget* w) { guarda(w); tasti(digitato, Qt::Key(fine))(w); },
+                    [&](QWidget* w) {
+                        guarda(w);
+                        icona = qobject_cast<QMessageBox*>(w)->icon();
+                        pulsanti = int(qobject_cast<QMessageBox*>(w)->buttons().size());
+                        tasto(Qt::Key_Return)(w);
+                    }});
+    gioco.avvia();
+    QVERIFY(r.finito());
+    QCOMPARE(r.titoli, (QList<QString>{QStringLiteral("Vorbello"), QStringLiteral("Vorbello")}));
+    QCOMPARE(testi, (QStringList{QStringLiteral("Come ti chiami?"),
+                                 QStringLiteral(" ") + nome + QStringLiteral(" vediamo se sei un vero campione  ")}));
+    QCOMPARE(icona, QMessageBox::NoIcon);
+    QCOMPARE(pulsanti, 1);
+    QVERIFY(nascosta);
+    QVERIFY(fermo);
+    Tavola& t = *gioco.tavola();
+    QVERIFY(t.isVisible());
+    QCOMPARE(t.lblnome1->Caption(), nome);
+    QCOMPARE(t.lblnome1->textFormat(), Qt::PlainText);
+    QVERIFY(t.Timer1.isActive());
+}
+
+void TestAvvio::stateRightAfterStartUp() {
+    Partita p(QStringLiteral("Anna"));
+    Tavola& t = p.t();
+    QCOMPARE(p.dialoghi.prompts(),
+             (QStringList{QStringLiteral("Come ti chiami?"), QStringLiteral(" Anna vediamo se sei un vero campione  ")}));
+    QCOMPARE(p.dialoghi.chiamate[0].titolo, QString());
+    QCOMPARE(p.dialoghi.chiamate[1].pulsanti, 0);
+    QCOMPARE(int(t.punteggio.esatte), 0);
+    QCOMPARE(int(t.punteggio.errate), 0);
+    QCOMPARE(int(t.conto.restanti), 900);
+    QCOMPARE(t.lblconto->Caption(), QStringLiteral("00:15:00"));
+    QCOMPARE(t.windowTitle(), QStringLiteral("Vorbellare"));
+    QVERIFY(!t.lblnum1->Caption().isEmpty());
+    QVERIFY(!t.cmdNext->isEnabled());
+    QCOMPARE(t.focusWidget(), t.txtAnswer);
+    QCOMPARE(t.cartella, p.piattaforma.cartella.toStdString());
+    for (Etichetta* e : {t.lblScore, t.lblScore1, t.lblScore2}) QCOMPARE(e->Caption(), QStringLiteral("0"));
+}
+
+void TestAvvio::recordLabels_data() {
+    QTest::addColumn<QByteArray>("punti");
+    QTest::addColumn<QByteArray>("nome");
+    QTest::addColumn<QString>("lblpunti");
+    QTest::addColumn<QString>("lblnome");
+    QTest::newRow("120 e Anna") << QByteArray("120") << QByteArray("Anna") << "120" << "Anna";
+    QTest::newRow("a capo") << QByteArray("120\r\n") << QByteArray("Anna\n") << "120\r\n" << "Anna\n";
+    QTest::newRow("Windows-1252") << QByteArray("99") << QByteArray("Nicol\xF2 \x80") << "99" << "Nicolò €";
+    QTest::newRow("UTF-8") << QByteArray("7") << QByteArray("Niccol\xC3\xB2") << "7" << "Niccolò";
+    QTest::newRow("markup") << QByteArray("<i>9</i>") << QByteArray("<b>Anna</b>") << "<i>9</i>" << "<b>Anna</b>";
+}
+
+void TestAvvio::recordLabels() {
+    QFETCH(QByteArray, punti);
+    QFETCH(QByteArray, nome);
+    QFETCH(QString, lblpunti);
+    QFETCH(QString, lblnome);
+    Partita p(QStringLiteral("Anna"), false);
+    const QString dir = p.piattaforma.cartella;
+    scriviFile(dir + "mirtal.txt", punti);
+    scriviFile(dir + "nmirtal.txt", nome);
+    QFile::setPermissions(dir + "nmirtal.txt", QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    const QDateTime quando = QFileInfo(dir + "mirtal.txt").lastModified();
+    p.gioco->avvia();
+    QCOMPARE(p.t().lblpunti->Caption(), lblpunti);
+    QCOMPARE(p.t().lblnome->Caption(), lblnome);
+    QCOMPARE(p.t().lblnome->textFormat(), Qt::PlainText);
+    QCOMPARE(leggiFile(dir + "mirtal.txt"), punti);
+    QCOMPARE(leggiFile(dir + "nmirtal.txt"), nome);
+    QCOMPARE(QFileInfo(dir + "mirtal.txt").lastModified(), quando);
+    QCOMPARE(p.dialoghi.chiamate.size(), 2); // the name and the greeting: no failure
+}
+
+void TestAvvio::recordFailuresAreToldOnceAndTheGameGoesOn() {
+    {
+        // No files: both are created empty, both labels are empty.
+        Partita p;
+        QCOMPARE(QFileInfo(p.piattaforma.cartella + "mirtal.txt").size(), 0);
+        QCOMPARE(QFileInfo(p.piattaforma.cartella + "nmirtal.txt").size(), 0);
+        QVERIFY(p.t().lblpunti->Caption().isEmpty());
+        QVERIFY(p.t().lblnome->Caption().isEmpty());
+        QCOMPARE(p.dialoghi.chiamate.size(), 2);
+    }
+    {
+        // A directory in place of the points file.
+        Partita p(QStringLiteral("Anna"), false);
+        QDir(p.piattaforma.cartella).mkdir(QStringLiteral("mirtal.txt"));
+        scriviFile(p.piattaforma.cartella + "nmirtal.txt", "Anna");
+        p.gioco->avvia();
+        QCOMPARE(p.dialoghi.chiamate.size(), 3);
+        const Chiamata& c = p.dialoghi.chiamate.last();
+        QVERIFY(c.prompt.contains(p.piattaforma.cartella + "mirtal.txt"));
+        QVERIFY(c.prompt.contains(QStringLiteral("cartella")));
+        QCOMPARE(c.pulsanti, msg::Exclamation);
+        QVERIFY(p.t().lblpunti->Caption().isEmpty());
+        QCOMPARE(p.t().lblnome->Caption(), QStringLiteral("Anna"));
+        QVERIFY(p.t().isVisible());
+        p.rispondi(p.t().risultato);
+        QCOMPARE(p.t().lblScore->Caption(), QStringLiteral("1"));
+    }
+    {
+        // A data directory that cannot exist: a file stands in its place.
+        Partita p(QStringLiteral("Anna"), false);
+        scriviFile(p.piattaforma.cartella + "bloccato", "x");
+        p.piattaforma.cartella += QStringLiteral("bloccato/");
+        p.gioco->avvia();
+        QCOMPARE(p.dialoghi.chiamate.size(), 3);
+        QCOMPARE(p.dialoghi.chiamate.last().prompt.count(QStringLiteral("Non riesco")), 1);
+        QVERIFY(p.t().lblpunti->Caption().isEmpty() && p.t().lblnome->Caption().isEmpty());
+        QCOMPARE(p.t().lblconto->Caption(), QStringLiteral("00:15:00"));
+    }
+}
+
+void TestAvvio::aNewGameStartsFromTheNamePrompt() {
+    Partita p(QStringLiteral("Anna"));
+    p.rispondi(p.t().risultato);
+    p.rispondi(p.t().risultato + 1);
+    for (int k = 0; k < 30; ++k) p.t().Timer1_Timer();
+
+    for (const QString& nome : {QStringLiteral("Bruno"), QStringLiteral("Carla")}) {
+        QPointer<Tavola> vecchia = &p.t();
+        p.dialoghi.nomi.push_back(nome);
+        QSignalSpy caricata(p.gioco.get(), &Gioco::caricata);
+        QAction* nuovo = vecchia->menuBar()->actions().at(1);
+        nuovo->trigger();
+        QVERIFY(!vecchia->isVisible());
+        QVERIFY(!vecchia->Timer1.isActive());
+        QVERIFY(caricata.wait());
+        QVERIFY(vecchia.isNull());
+        Tavola& t = p.t();
+        QCOMPARE(p.dialoghi.chiamate.last().prompt, QStringLiteral(" ") + nome + " vediamo se sei un vero campione  ");
+        QCOMPARE(t.lblnome1->Caption(), nome);
+        QCOMPARE(t.lblconto->Caption(), QStringLiteral("00:15:00"));
+        for (Etichetta* e : {t.lblScore, t.lblScore1, t.lblScore2}) QCOMPARE(e->Caption(), QStringLiteral("0"));
+        QVERIFY(t.lblMessage->Caption().isEmpty());
+        QVERIFY(!t.cmdNext->isEnabled());
+        QVERIFY(t.isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(&t));
+        p.rispondi(t.risultato);
+        QCOMPARE(t.lblScore->Caption(), QStringLiteral("1"));
+    }
+}
+
+void TestAvvio::theFirstProblemComesOncePerLoad() {
+    Partita p;
+    Tavola& t = p.t();
+    const QString problema = t.lblnum1->Caption() + "|" + t.lblnum2->Caption() + "|" + t.lbldeno->Caption();
+    const Intero risultato = t.risultato;
+    // A dialog opened and closed, and the window activated again.
+    QtDialoghi veri;
+    Risponditore r({tasto(Qt::Key_Return)});
+    veri.MsgBox(QStringLiteral("Tempo scaduto"));
+    t.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&t));
+    t.hide();
+    t.show();
+    QVERIFY(QTest::qWaitForWindowActive(&t));
+    QCOMPARE(t.lblnum1->Caption() + "|" + t.lblnum2->Caption() + "|" + t.lbldeno->Caption(), problema);
+    QCOMPARE(t.risultato, risultato);
+}
+
+void TestAvvio::minimisedCaptionFollowsTheClock() {
+    Partita p;
+    Tavola& t = p.t();
+    QCOMPARE(t.windowTitle(), QStringLiteral("Vorbellare"));
+    for (int k = 0; k < 75; ++k) t.Timer1_Timer();
+    t.showMinimized();
+    QTRY_VERIFY(t.isMinimized());
+    QCOMPARE(t.windowTitle(), QStringLiteral("00:13:45"));
+    t.Timer1_Timer();
+    QCOMPARE(t.windowTitle(), QStringLiteral("00:13:44"));
+    t.showNormal();
+    QTRY_VERIFY(!t.isMinimized());
+    QCOMPARE(t.windowTitle(), QStringLiteral("Vorbellare"));
+    t.Timer1_Timer();
+    QCOMPARE(t.windowTitle(), QStringLiteral("Vorbellare"));
+}
+
+QTEST_MAIN(TestAvvio)
+#include "tst_avvio.moc"
