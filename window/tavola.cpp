@@ -164,13 +164,7 @@ void Tavola::costruisci() {
     cmdExit->setImmagini(immagini::kDivieto, immagini::kDivieto, immagini::kDivieto);
     connect(cmdNext, &QAbstractButton::clicked, this, [this] { gestore(&Tavola::cmdNext_Click); });
     connect(cmdExit, &QAbstractButton::clicked, this, [this] { gestore(&Tavola::cmdExit_Click); });
-    txtAnswer->KeyPress = [this](Intero& KeyAscii) {
-        try {
-            txtAnswer_KeyPress(KeyAscii);
-        } catch (const ErroreRuntime& e) {
-            servizi_.piattaforma.erroreFatale(qtesto(e.messaggio()));
-        }
-    };
+    txtAnswer->KeyPress = [this](Intero& KeyAscii) { gestore([&] { txtAnswer_KeyPress(KeyAscii); }); };
 
     setTabOrder(cmdExit, cmdNext);
     setTabOrder(cmdNext, txtAnswer);
@@ -229,8 +223,12 @@ void Tavola::closeEvent(QCloseEvent* evento) {
 }
 
 void Tavola::gestore(void (Tavola::*h)()) {
+    gestore([this, h] { (this->*h)(); });
+}
+
+void Tavola::gestore(const std::function<void()>& h) {
     try {
-        (this->*h)();
+        h();
     } catch (const ErroreRuntime& e) {
         servizi_.piattaforma.erroreFatale(qtesto(e.messaggio()));
     } catch (const std::exception& e) {

@@ -105,6 +105,7 @@ private:
     // Runs a handler; an error that nothing handled ends the program with
     // its message.
     void gestore(void (Tavola::*h)());
+    void gestore(const std::function<void()>& h);
 
     Servizi servizi_;
     int dialoghiAperti_ = 0;

@@ -22,10 +22,6 @@ using namespace vorbello;
 
 // Thrown by the scripted End: the program would be gone here.
 struct FineProgramma {};
-// Thrown by the scripted fatal error.
-struct ErroreFatale {
-    QString messaggio;
-};
 
 struct Chiamata {
     QString tipo; // "InputBox" or "MsgBox"
@@ -41,6 +37,7 @@ public:
     QList<Chiamata> chiamate;
     std::function<void(const Chiamata&)> mentreAperto; // runs while a dialog is "open"
     bool rispostaMancante = false;
+    bool guasto = false; // every MsgBox fails with a run-time error
 
     QString InputBox(const QString& prompt, const QString& titolo) override {
         registra({QStringLiteral("InputBox"), prompt, 0, titolo});
@@ -51,6 +48,7 @@ public:
     }
     int MsgBox(const QString& prompt, int pulsanti, const QString& titolo) override {
         registra({QStringLiteral("MsgBox"), prompt, pulsanti, titolo});
+        if (guasto) throw ErroreRuntime(5, "Chiamata di routine o argomento non validi");
         if ((pulsanti & 0x0F) != msg::YesNo) return msg::OK;
         if (risposte.empty()) {
             rispostaMancante = true;
@@ -83,7 +81,8 @@ public:
     void Beep() override { ++beep; }
     [[noreturn]] void End() override { throw FineProgramma{}; }
     std::string GetSystemDir() override { return cartella.toStdString(); }
-    [[noreturn]] void erroreFatale(const QString& m) override { throw ErroreFatale{m}; }
+    QStringList fatali; // the errors that would have ended the program
+    void erroreFatale(const QString& m) override { fatali << m; }
 };
 
 // A game loaded with scripted services over a temporary data directory.

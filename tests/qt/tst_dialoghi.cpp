@@ -22,6 +22,9 @@ private slots:
     void inputBox_data();
     void inputBox();
     void inputBoxButtonsSpeakItalian();
+    void anUnhandledErrorIsToldAndEndsTheProgram();
+    void aHandlerErrorReachesTheFatalError();
+    void endEndsTheProcessAtOnce();
 };
 
 void TestDialoghi::msgBox_data() {
@@ -143,5 +146,54 @@ void TestDialoghi::inputBoxButtonsSpeakItalian() {
     QCOMPARE(testi, (QStringList{QStringLiteral("&Annulla"), QStringLiteral("&OK")}));
 }
 
-QTEST_MAIN(TestDialoghi)
+namespace {
+// The child processes of the tests below.
+int figlio(const QString& cosa, int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QtPiattaforma piattaforma;
+    if (cosa == QLatin1String("--fatale")) {
+        Risponditore r({tasto(Qt::Key_Return)});
+        piattaforma.erroreFatale(QStringLiteral("Errore di run-time 6: Overflow"));
+    } else {
+        piattaforma.End();
+    }
+    std::puts("still running");
+    return 3;
+}
+} // namespace
+
+void TestDialoghi::anUnhandledErrorIsToldAndEndsTheProgram() {
+    QProcess p;
+    p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--fatale")});
+    QVERIFY(p.waitForFinished(20000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 1);
+    QVERIFY(p.readAllStandardError().contains("Errore di run-time 6: Overflow"));
+    QVERIFY(!p.readAllStandardOutput().contains("still running"));
+}
+
+void TestDialoghi::aHandlerErrorReachesTheFatalError() {
+    Partita partita;
+    partita.dialoghi.guasto = true;
+    partita.t().cmdExit->click();
+    QCOMPARE(partita.piattaforma.fatali,
+             QStringList{QStringLiteral("Errore di run-time 5: Chiamata di routine o argomento non validi")});
+}
+
+void TestDialoghi::endEndsTheProcessAtOnce() {
+    QProcess p;
+    p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--fine")});
+    QVERIFY(p.waitForFinished(20000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 0);
+    QVERIFY(!p.readAllStandardOutput().contains("still running"));
+}
+
+int main(int argc, char* argv[]) {
+    if (argc > 1 && (qstrcmp(argv[1], "--fatale") == 0 || qstrcmp(argv[1], "--fine") == 0))
+        return figlio(QString::fromLatin1(argv[1]), argc, argv);
+    QApplication app(argc, argv);
+    TestDialoghi prove;
+    return QTest::qExec(&prove, argc, argv);
+}
 #include "tst_dialoghi.moc"
