@@ -42,8 +42,6 @@ std::string frase(const char* azione, const std::string& percorso, const std::st
 }
 
 #ifdef _WIN32
-std::error_code ultimoErrore() { return {static_cast<int>(GetLastError()), std::system_category()}; }
-
 // Creates the file only when nothing is there; never opens what exists.
 std::error_code creaEsclusivo(const fs::path& p) {
     HANDLE h = CreateFileW(p.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,

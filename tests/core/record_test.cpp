@@ -152,8 +152,15 @@ TEST_F(CartellaRecord, AnUnwritableDirectoryIsReported) {
     if (comeRoot()) GTEST_SKIP() << "the superuser writes into any directory";
     fs::permissions(radice, fs::perms::owner_read | fs::perms::owner_exec);
     const auto creazione = creaSeManca(cartella + kFilePunti);
+#ifdef _WIN32
+    // Windows keeps no write permission for a directory: its read-only
+    // attribute does not stop a file being created in it.
+    EXPECT_EQ(creazione, std::nullopt);
+    EXPECT_EQ(fs::file_size(radice / kFilePunti), 0u);
+#else
     ASSERT_TRUE(creazione.has_value());
     EXPECT_NE(creazione->find("accesso negato"), std::string::npos);
+#endif
 }
 
 TEST_F(CartellaRecord, AnUnreadableFileIsReported) {
@@ -161,9 +168,39 @@ TEST_F(CartellaRecord, AnUnreadableFileIsReported) {
     scrivi(kFilePunti, "120");
     fs::permissions(radice / kFilePunti, fs::perms::none);
     const Lettura l = Leggifiletxt(cartella + kFilePunti);
+#ifdef _WIN32
+    // On Windows removing the permissions only makes the file read-only,
+    // and a read-only file is read as any other.
+    EXPECT_EQ(l.errore, std::nullopt);
+    EXPECT_EQ(l.testo, "120");
+#else
     ASSERT_TRUE(l.errore.has_value());
     EXPECT_NE(l.errore->find("accesso negato"), std::string::npos);
+#endif
 }
+
+// Data directories with letters beyond ASCII and paths longer than 128
+// characters work like any other.
+class CartellaInsolita : public CartellaRecord, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(CartellaInsolita, IsCreatedAndItsRecordsAreRead) {
+    const std::string dentro = conSeparatore(cartella + GetParam());
+    ASSERT_EQ(preparaCartella(dentro), std::nullopt);
+    EXPECT_EQ(creaSeManca(dentro + kFilePunti), std::nullopt);
+    EXPECT_EQ(Leggifiletxt(dentro + kFilePunti).testo, "");
+    const fs::path file = fs::path(std::u8string(dentro.begin(), dentro.end())) / kFileNome;
+    std::ofstream(file, std::ios::binary) << "Anna\r\n";
+    EXPECT_EQ(creaSeManca(dentro + kFileNome), std::nullopt);
+    const Lettura l = Leggifiletxt(dentro + kFileNome);
+    EXPECT_EQ(l.errore, std::nullopt);
+    EXPECT_EQ(l.testo, "Anna\r\n");
+    EXPECT_GT(dentro.size(), GetParam().size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabella, CartellaInsolita, ::testing::Values(
+    std::string("Scuola") + kSeparatore + "classe \xC3\xA8",
+    std::string("una cartella dal nome molto lungo per vedere che nessun limite di 128 caratteri") + kSeparatore +
+        "resta nel percorso della cartella dei record, nemmeno su Windows"));
 
 #ifndef _WIN32
 TEST_F(CartellaRecord, CreationDoesNotFollowALink) {
@@ -186,9 +223,18 @@ INSTANTIATE_TEST_SUITE_P(Tabella, SeparatoreTest, ::testing::Values(
 
 TEST(GetSystemDir, EndsInTheSeparator) {
     const std::string cartella = GetSystemDir();
-    ASSERT_FALSE(cartella.empty());
+    ASSERT_GE(cartella.size(), 2u);
     EXPECT_EQ(cartella.back(), kSeparatore);
-#ifndef _WIN32
+    EXPECT_NE(cartella[cartella.size() - 2], kSeparatore);
+#ifdef _WIN32
+    // The Windows directory, as the system names it, with one backslash.
+    const wchar_t* radice = _wgetenv(L"SystemRoot");
+    ASSERT_NE(radice, nullptr);
+    const auto atteso = fs::path(radice).u8string();
+    EXPECT_EQ(cartella, conSeparatore(std::string(atteso.begin(), atteso.end()), '\\'));
+    EXPECT_TRUE(fs::is_directory(fs::path(radice)));
+    EXPECT_EQ(cartella[1], ':');
+#else
     EXPECT_EQ(cartella, "/var/games/vorbello/");
 #endif
 }
