@@ -7,6 +7,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 
 #include "records/record.h"
 #include "window/colori.h"
@@ -182,6 +183,10 @@ void Tavola::costruisciMenu() {
     barra->addAction(QStringLiteral("La tua scuola, nella tua città"));
     barra->addAction(QStringLiteral("Il sito della scuola"));
     barra->addAction(QStringLiteral("Scrivi all'insegnante"));
+
+    // F10 opens the menu bar from the keyboard, as Alt does.
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(f10, &QShortcut::activated, barra, [barra] { barra->setActiveAction(barra->actions().constFirst()); });
 }
 
 // While cmdNext is enabled, Enter clicks it whichever control has the focus,

@@ -18,6 +18,10 @@ namespace {
 
 QString titoloO(const QString& titolo) { return titolo.isEmpty() ? kTitoloApplicazione : titolo; }
 
+// A dialog belongs to the window the player is looking at, if any: it opens
+// over it and gives the focus back to it when it closes.
+QWidget* genitore() { return QApplication::activeWindow(); }
+
 QMessageBox::Icon iconaDa(int pulsanti) {
     switch (pulsanti & 0x70) {
     case msg::Critical: return QMessageBox::Critical;
@@ -31,7 +35,7 @@ QMessageBox::Icon iconaDa(int pulsanti) {
 } // namespace
 
 QString QtDialoghi::InputBox(const QString& prompt, const QString& titolo) {
-    QInputDialog dialogo;
+    QInputDialog dialogo(genitore());
     dialogo.setWindowTitle(titoloO(titolo));
     dialogo.setLabelText(prompt);
     dialogo.setTextValue(QString());
@@ -41,7 +45,7 @@ QString QtDialoghi::InputBox(const QString& prompt, const QString& titolo) {
 }
 
 int QtDialoghi::MsgBox(const QString& prompt, int pulsanti, const QString& titolo) {
-    QMessageBox box(iconaDa(pulsanti), titoloO(titolo), prompt);
+    QMessageBox box(iconaDa(pulsanti), titoloO(titolo), prompt, QMessageBox::NoButton, genitore());
     box.setTextFormat(Qt::PlainText);
     if ((pulsanti & 0x0F) == msg::YesNo) {
         QPushButton* si = box.addButton(QMessageBox::Yes);
@@ -72,7 +76,7 @@ std::string QtPiattaforma::GetSystemDir() { return vorbello::GetSystemDir(); }
 
 void QtPiattaforma::erroreFatale(const QString& messaggio) {
     std::fprintf(stderr, "vorbello: %s\n", messaggio.toLocal8Bit().constData());
-    QMessageBox box(QMessageBox::Critical, kTitoloApplicazione, messaggio, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, kTitoloApplicazione, messaggio, QMessageBox::Ok, genitore());
     box.setTextFormat(Qt::PlainText);
     box.exec();
     terminaProcesso(EXIT_FAILURE);
