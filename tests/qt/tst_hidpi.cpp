@@ -1,0 +1,134 @@
+// The window at device-pixel ratio 1 and 2: the ratio-2 window is the same
+// window twice as large in device pixels, with every control in proportion,
+// no text clipped and every picture drawn at the full resolution.
+//
+// The test measures the window in this process (ratio 1) and in a child
+// process of its own started with QT_SCALE_FACTOR=2.
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QtTest>
+
+#include "aiuto.h"
+#include "window/immagini.h"
+
+using namespace prova;
+
+namespace {
+
+QJsonArray rettangolo(const QRect& r, qreal rapporto) {
+    return {qRound(r.x() * rapporto), qRound(r.y() * rapporto), qRound(r.width() * rapporto),
+            qRound(r.height() * rapporto)};
+}
+
+// Whether the label's text shows whole: a text on one line must have all
+// its ink inside the label; a longer one, all its lines.
+bool intero(const Etichetta* e) {
+    const QRect dentro = e->contentsRect();
+    const QFontMetrics m = e->fontMetrics();
+    if (e->text().isEmpty()) return true;
+    if (m.horizontalAdvance(e->text().trimmed()) <= dentro.width()) {
+        const QRect inchiostro = m.tightBoundingRect(e->text().trimmed());
+        return m.ascent() + inchiostro.top() >= 0 && m.ascent() + inchiostro.bottom() < dentro.height();
+    }
+    const QRect serve = m.boundingRect(dentro, int(e->alignment()) | Qt::TextWordWrap, e->text());
+    return serve.height() <= dentro.height() && serve.width() <= dentro.width();
+}
+
+// What does not fit: the names of the controls whose text is clipped.
+QStringList testiTagliati(Tavola& t) {
+    QStringList tagliati;
+    for (Etichetta* e : t.centralWidget()->findChildren<Etichetta*>())
+        if (!intero(e)) tagliati << e->objectName();
+    for (PulsanteGrafico* b : {t.cmdNext, t.cmdExit}) {
+        const int larghezza = b->fontMetrics().horizontalAdvance(QString(b->text()).remove(QLatin1Char('&')));
+        if (larghezza > b->width() - 4 || 32 + b->fontMetrics().height() > b->height()) tagliati << b->objectName();
+    }
+    if (t.txtAnswer->fontMetrics().horizontalAdvance(QStringLiteral("8888")) > t.txtAnswer->width())
+        tagliati << t.txtAnswer->objectName();
+    return tagliati;
+}
+
+// The window measured in device pixels.
+QJsonObject misura() {
+    registraCaratteri();
+    Partita p;
+    Tavola& t = p.t();
+    // The longest texts the game shows.
+    t.lblMessage->setCaption(QStringLiteral("Esatto, è incredibile!!!"));
+    t.lblnum1->setCaption(QStringLiteral("180"));
+    t.lblconto->setCaption(QStringLiteral("00:15:00"));
+    const qreal r = t.devicePixelRatioF();
+    QJsonObject controlli;
+    for (QWidget* w : t.centralWidget()->findChildren<QWidget*>())
+        if (!w->objectName().isEmpty()) controlli[w->objectName()] = rettangolo(w->geometry(), r);
+    const QImage immagine = t.centralWidget()->grab().toImage();
+    const QPixmap cursore = t.centralWidget()->cursor().pixmap();
+    return {
+        {"rapporto", r},
+        {"controlli", controlli},
+        {"immagine", QJsonArray{immagine.width(), immagine.height()}},
+        {"tagliati", QJsonArray::fromStringList(testiTagliati(t))},
+        {"cursore", QJsonArray{cursore.width(), cursore.height()}},
+        {"cronometro", t.Image1->pixmap().width()},
+        {"icona", t.windowIcon().pixmap(QSize(32, 32), r).width()},
+        {"faccia", immagini::immagine(immagini::kSorride, 32, r).width()},
+    };
+}
+
+} // namespace
+
+class TestHiDpi : public QObject {
+    Q_OBJECT
+private slots:
+    void ratioTwoIsTheSameWindowTwiceAsLarge();
+};
+
+void TestHiDpi::ratioTwoIsTheSameWindowTwiceAsLarge() {
+    const QJsonObject uno = misura();
+    QCOMPARE(uno["rapporto"].toDouble(), 1.0);
+
+    QProcess figlio;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
+    figlio.setProcessEnvironment(ambiente);
+    figlio.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--misura")});
+    QVERIFY(figlio.waitForFinished(60000));
+    QCOMPARE(figlio.exitCode(), 0);
+    const QJsonObject due = QJsonDocument::fromJson(figlio.readAllStandardOutput()).object();
+    QCOMPARE(due["rapporto"].toDouble(), 2.0);
+
+    QCOMPARE(uno["immagine"].toArray(), (QJsonArray{952, 667}));
+    QCOMPARE(due["immagine"].toArray(), (QJsonArray{1904, 1334}));
+    const QJsonObject c1 = uno["controlli"].toObject(), c2 = due["controlli"].toObject();
+    QCOMPARE(c2.keys(), c1.keys());
+    QVERIFY(c1.size() > 30);
+    for (const QString& nome : c1.keys()) {
+        const QJsonArray a = c1[nome].toArray(), b = c2[nome].toArray();
+        for (int k = 0; k < 2; ++k) QCOMPARE(b[k].toInt(), 2 * a[k].toInt()); // the place
+        for (int k = 2; k < 4; ++k) QVERIFY2(qAbs(b[k].toInt() - 2 * a[k].toInt()) <= 2, qPrintable(nome)); // the size
+    }
+    QCOMPARE(uno["tagliati"].toArray(), QJsonArray());
+    QCOMPARE(due["tagliati"].toArray(), QJsonArray());
+    // Pictures drawn at the full resolution, not enlarged.
+    for (const char* chiave : {"cronometro", "icona", "faccia"}) {
+        QCOMPARE(uno[chiave].toInt(), 32);
+        QCOMPARE(due[chiave].toInt(), 64);
+    }
+    QCOMPARE(uno["cursore"].toArray(), (QJsonArray{32, 32}));
+    QCOMPARE(due["cursore"].toArray(), (QJsonArray{64, 64}));
+}
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    if (argc > 1 && qstrcmp(argv[1], "--misura") == 0) {
+        std::fputs(QJsonDocument(misura()).toJson().constData(), stdout);
+        return 0;
+    }
+    TestHiDpi prove;
+    return QTest::qExec(&prove, argc, argv);
+}
+
+#include "tst_hidpi.moc"
