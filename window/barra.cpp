@@ -13,6 +13,7 @@ BarraSegmenti::BarraSegmenti(const disegno::Barra& d, QWidget* parent) : QWidget
     setObjectName(QString::fromLatin1(d.nome));
     setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::NoFocus);
+    setAccessibleName(QStringLiteral("Barra da A a B"));
     const std::size_t n = d.sinistre.size();
     segmenti_.resize(n);
     int destra = 0;
@@ -52,6 +53,18 @@ void BarraSegmenti::Segmento::setBorderColor(Colore c) {
 int BarraSegmenti::pieni() const {
     return int(std::count_if(segmenti_.begin(), segmenti_.end(),
                              [](const Segmento& s) { return s.riempimento_ == kRiempimentoPieno; }));
+}
+
+QString BarraSegmenti::descrizione() const {
+    int visibili = 0, colorate = 0;
+    for (const Segmento& s : segmenti_) {
+        if (!s.visibile_) continue;
+        ++visibili;
+        if (s.riempimento_ == kRiempimentoPieno) ++colorate;
+    }
+    return QStringLiteral("%1 %2 su %3").arg(colorate).arg(colorate == 1 ? QStringLiteral("parte colorata")
+                                                                          : QStringLiteral("parti colorate"))
+        .arg(visibili);
 }
 
 void BarraSegmenti::cambiato() {

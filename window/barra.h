@@ -44,6 +44,8 @@ public:
 
     // How many segments show the counted colour.
     int pieni() const;
+    // What the bar shows, in words: "3 parti colorate su 4".
+    QString descrizione() const;
 
 protected:
     void paintEvent(QPaintEvent*) override;

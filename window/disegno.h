@@ -45,6 +45,9 @@ struct Controllo {
     bool adatta = false;                         // sizes to its caption
     const char* suggerimento = nullptr;          // tooltip
     Puntatore puntatore = Puntatore::Finestra;
+    // For screen readers, where the caption alone says too little.
+    const char* nomeAccessibile = nullptr;
+    const char* descrizione = nullptr;
 };
 
 extern const std::vector<Controllo> kControlli;
@@ -55,6 +58,8 @@ inline constexpr int kLineaDa = 2760, kLineaA = 4440, kLineaY = 840, kLineaSpess
 // Image1: the stopwatch at its own size.
 inline constexpr int kImmagineL = 8880, kImmagineT = 1920, kImmagineLato = 480;
 inline constexpr const char* kImmagineSuggerimento = "Clicca sotto di me per impostare il Timer";
+inline constexpr const char* kImmagineNome = "Cronometro";
+inline constexpr const char* kLineaNome = "Linea di frazione";
 
 struct Barra {
     const char* nome;

@@ -76,12 +76,14 @@ void Tavola::costruisci() {
     linea.setColor(QPalette::Window, qcolore(kTestoFinestra));
     Line2->setPalette(linea);
     Line2->setAutoFillBackground(true);
+    Line2->setAccessibleName(QString::fromUtf8(kLineaNome));
 
     Image1 = new QLabel(superficie);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(pixel(kImmagineL), pixel(kImmagineT), pixel(kImmagineLato), pixel(kImmagineLato));
     Image1->setPixmap(immagini::immagine(immagini::kCronometro, pixel(kImmagineLato), rapporto));
     Image1->setToolTip(QString::fromUtf8(kImmagineSuggerimento));
+    Image1->setAccessibleName(QString::fromUtf8(kImmagineNome));
 
     for (std::size_t k = 0; k < kBarre.size(); ++k) Shape[k] = new BarraSegmenti(kBarre[k], superficie);
 
@@ -122,6 +124,8 @@ void Tavola::costruisci() {
         w->setFont(carattere(c.carattere));
         w->setGeometry(pixel(c.L), pixel(c.T), pixel(c.W), pixel(c.H));
         if (c.suggerimento) w->setToolTip(QString::fromUtf8(c.suggerimento));
+        if (c.nomeAccessibile) w->setAccessibleName(QString::fromUtf8(c.nomeAccessibile));
+        if (c.descrizione) w->setAccessibleDescription(QString::fromUtf8(c.descrizione));
         switch (c.puntatore) {
         case Puntatore::Finestra: break;
         case Puntatore::Icona: w->setCursor(puntatoreIcona); break;
@@ -212,6 +216,7 @@ void Tavola::showEvent(QShowEvent* evento) {
     QMainWindow::showEvent(evento);
     if (attivata_) return;
     attivata_ = true;
+    activateWindow(); // the keyboard belongs to the game as soon as it shows
     gestore(&Tavola::Form_Resize);
     gestore(&Tavola::Form_Activate);
 }
@@ -317,7 +322,19 @@ void Tavola::cmdNext_Click() {
     lbldeno->setCaption(qtesto(Format(p.deno, "#0")));
     risultato = p.risultato;
     cmdNext->setEnabled(false);
+    annunciaProblema();
     txtAnswer->setFocus();
+}
+
+// A screen reader hears the problem when the focus reaches the answer box.
+void Tavola::annunciaProblema() {
+    txtAnswer->setAccessibleDescription(QStringLiteral("Calcola i %1/%2 di %3. Scrivi il risultato e premi Invio.")
+                                            .arg(lblnum2->Caption(), lbldeno->Caption(), lblnum1->Caption()));
+}
+
+// ... and the verdict when the focus reaches cmdNext.
+void Tavola::annunciaVerdetto() {
+    cmdNext->setAccessibleDescription(lblMessage->Caption() + QStringLiteral(". Premi Invio per un nuovo calcolo."));
 }
 
 void Tavola::mostraProblema(const Problema& p) {
@@ -328,6 +345,7 @@ void Tavola::mostraProblema(const Problema& p) {
         if (bordo) b(i).setBorderColor(*bordo);
     }
     for (int i = 1; i <= p.nume; ++i) b(i).setFillColor(kRiempimentoPieno);
+    b.setAccessibleDescription(b.descrizione());
 }
 
 void Tavola::txtAnswer_KeyPress(Intero& KeyAscii) {
@@ -340,6 +358,7 @@ void Tavola::txtAnswer_KeyPress(Intero& KeyAscii) {
     lblMessage->setForeColor(qcolore(v.colore));
     lblMessage->setCaption(qtesto(v.messaggio));
     if (!v.esatto) lblScore1->setCaption(qtesto(Testo(punteggio.errate)));
+    annunciaVerdetto();
     cmdNext->setEnabled(true);
     cmdNext->setFocus();
     lblScore->setCaption(qtesto(Testo(punteggio.esatte)));

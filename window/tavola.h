@@ -97,6 +97,8 @@ private:
     void MostraTempo();
     void mostraConto();
     void mostraProblema(const Problema& p);
+    void annunciaProblema();
+    void annunciaVerdetto();
 
     // The game's dialogs: while one is open the clock holds.
     QString InputBox(const QString& prompt, const QString& titolo = {});
