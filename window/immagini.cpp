@@ -1,6 +1,7 @@
 #include "window/immagini.h"
 
 #include <QHash>
+#include <QIconEngine>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QtMath>
@@ -30,6 +31,37 @@ QCursor puntatore(const QString& risorsa, qreal rapporto) {
     return QCursor(immagine(risorsa, 32, rapporto), 16, 16);
 }
 
-QIcon icona() { return QIcon(kIcona); }
+namespace {
+
+// The icon drawn from its SVG at whatever size is asked, when it is asked:
+// no image plugin is loaded and nothing is drawn before it is shown.
+class MotoreIcona : public QIconEngine {
+public:
+    void paint(QPainter* p, const QRect& r, QIcon::Mode, QIcon::State) override {
+        QSvgRenderer(kIcona).render(p, r);
+    }
+    QPixmap pixmap(const QSize& lato, QIcon::Mode m, QIcon::State s) override {
+        QPixmap pm(lato);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        paint(&p, QRect(QPoint(), lato), m, s);
+        return pm;
+    }
+    // Qt asks for the size in device pixels.
+    QPixmap scaledPixmap(const QSize& lato, QIcon::Mode m, QIcon::State s, qreal scala) override {
+        QPixmap pm = pixmap(lato, m, s);
+        pm.setDevicePixelRatio(scala);
+        return pm;
+    }
+    QIconEngine* clone() const override { return new MotoreIcona; }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {{16, 16}, {32, 32}, {48, 48}, {256, 256}}; }
+};
+
+} // namespace
+
+QIcon icona() {
+    static const QIcon icona(new MotoreIcona);
+    return icona;
+}
 
 } // namespace vorbello::immagini

@@ -23,7 +23,7 @@ namespace {
 int pixel(int twip) { return qRound(twip / double(kTwipPerPixel)); }
 
 QFont carattere(const Carattere& c) {
-    QFont f(QString::fromLatin1(c.nome));
+    QFont f(QFont::substitute(QString::fromLatin1(c.nome)));
     f.setPixelSize(qRound(c.punti * 96.0 / 72.0));
     f.setBold(c.grassetto);
     f.setItalic(c.corsivo);

@@ -110,7 +110,7 @@ void TestTavola::controlli() {
     if (!adatta) QCOMPARE(e->size(), QSize(twip.width() / 15, twip.height() / 15));
     else QCOMPARE(e->size(), e->sizeHint());
     if (!testo.isNull()) QCOMPARE(e->Caption(), testo);
-    QCOMPARE(e->font().family(), carattere);
+    QCOMPARE(e->font().family(), QFont::substitute(carattere)); // the face registered for it
     QCOMPARE(e->font().pixelSize(), qRound(punti * 96 / 72));
     QCOMPARE(e->font().bold(), grassetto);
     QCOMPARE(e->font().italic(), corsivo);
@@ -139,7 +139,7 @@ void TestTavola::clientAreaAndBackground() {
     QCOMPARE(txt->maxLength(), 4);
     QCOMPARE(txt->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
     QCOMPARE(txt->palette().color(QPalette::Base), bgr(0xC0FFC0));
-    QCOMPARE(txt->font().family(), QStringLiteral("Arial"));
+    QCOMPARE(txt->font().family(), QFont::substitute(QStringLiteral("Arial")));
     QCOMPARE(txt->font().pixelSize(), 64);
     QVERIFY(txt->font().bold());
     QCOMPARE(txt->toolTip(), QStringLiteral("Inserisci il risultato e  premi il tasto  Invio"));

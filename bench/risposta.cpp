@@ -1,0 +1,88 @@
+// Answer latency: from the Enter key in the answer box to the verdict
+// painted, over 1000 answers played in-process. Prints the median and the
+// 95th percentile in milliseconds.
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "window/gioco.h"
+
+namespace {
+
+using namespace vorbello;
+
+class Dialoghi1 : public Dialoghi {
+public:
+    QString InputBox(const QString&, const QString&) override { return QStringLiteral("Anna"); }
+    int MsgBox(const QString&, int, const QString&) override { return msg::No; }
+};
+
+class Piattaforma1 : public Piattaforma {
+public:
+    QString cartella;
+    double Timer() override { return 1.0; }
+    QString Date() override { return {}; }
+    void Beep() override {}
+    [[noreturn]] void End() override { std::_Exit(0); }
+    std::string GetSystemDir() override { return cartella.toStdString(); }
+    void erroreFatale(const QString& m) override { std::fprintf(stderr, "%s\n", qPrintable(m)); std::_Exit(1); }
+};
+
+// Notes when the verdict label has painted.
+class Dipinto : public QObject {
+public:
+    bool fatto = false;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) fatto = true;
+        return false;
+    }
+};
+
+void premi(QWidget* w, int chiave, const QString& testo) {
+    QKeyEvent giu(QEvent::KeyPress, chiave, Qt::NoModifier, testo);
+    QApplication::sendEvent(w, &giu);
+    QKeyEvent su(QEvent::KeyRelease, chiave, Qt::NoModifier, testo);
+    QApplication::sendEvent(w, &su);
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    registraCaratteri();
+    QTemporaryDir dir;
+    Dialoghi1 dialoghi;
+    Piattaforma1 piattaforma;
+    piattaforma.cartella = dir.path() + QLatin1Char('/');
+    Generatore generatore(1);
+    Gioco gioco(dialoghi, piattaforma, generatore);
+    gioco.avvia();
+    Tavola& t = *gioco.tavola();
+    t.Timer1.stop();
+    QApplication::processEvents();
+    Dipinto dipinto;
+    t.lblMessage->installEventFilter(&dipinto);
+
+    std::vector<double> tempi;
+    for (int k = 0; k < 1000; ++k) {
+        const QString risposta = QString::number(k % 2 ? t.risultato : t.risultato + 1);
+        for (QChar c : risposta) premi(t.txtAnswer, c.unicode(), QString(c));
+        dipinto.fatto = false;
+        QElapsedTimer cronometro;
+        cronometro.start();
+        premi(t.txtAnswer, Qt::Key_Return, QStringLiteral("\r"));
+        while (!dipinto.fatto) QApplication::processEvents(QEventLoop::AllEvents, 5);
+        tempi.push_back(cronometro.nsecsElapsed() / 1e6);
+        premi(t.cmdNext, Qt::Key_Return, QStringLiteral("\r"));
+        QApplication::processEvents();
+    }
+    std::sort(tempi.begin(), tempi.end());
+    std::printf("risposte: %zu, mediana: %.3f ms, 95%%: %.3f ms, massimo: %.3f ms\n", tempi.size(), tempi[tempi.size() / 2],
+                tempi[tempi.size() * 95 / 100], tempi.back());
+    return 0;
+}
