@@ -1,6 +1,5 @@
 #include "window/gioco.h"
 
-#include <QFont>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -35,17 +34,6 @@ void Gioco::ricarica() {
             avvia();
         },
         Qt::QueuedConnection);
-}
-
-void registraCaratteri() {
-#ifdef Q_OS_WIN
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"));
-#else
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Arial Black"), QStringLiteral("DejaVu Sans"));
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
-#endif
 }
 
 } // namespace vorbello

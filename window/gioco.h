@@ -5,6 +5,7 @@
 #include <QObject>
 #include <memory>
 
+#include "window/caratteri.h"
 #include "window/tavola.h"
 
 namespace vorbello {
@@ -32,8 +33,5 @@ private:
     std::unique_ptr<Tavola> tavola_;
     std::unique_ptr<Tavola> scaricata_;
 };
-
-// Font substitutes for the faces the design names.
-void registraCaratteri();
 
 } // namespace vorbello

@@ -10,6 +10,7 @@
 #include <QShortcut>
 
 #include "records/record.h"
+#include "window/caratteri.h"
 #include "window/colori.h"
 #include "window/disegno.h"
 #include "window/immagini.h"
@@ -21,14 +22,6 @@ using namespace disegno;
 namespace {
 
 int pixel(int twip) { return qRound(twip / double(kTwipPerPixel)); }
-
-QFont carattere(const Carattere& c) {
-    QFont f(QFont::substitute(QString::fromLatin1(c.nome)));
-    f.setPixelSize(qRound(c.punti * 96.0 / 72.0));
-    f.setBold(c.grassetto);
-    f.setItalic(c.corsivo);
-    return f;
-}
 
 QString qtesto(const std::string& s) { return QString::fromStdString(s); }
 

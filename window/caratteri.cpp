@@ -1,0 +1,24 @@
+#include "window/caratteri.h"
+
+namespace vorbello {
+
+void registraCaratteri() {
+#ifdef Q_OS_WIN
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"));
+#else
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Arial Black"), QStringLiteral("DejaVu Sans"));
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+#endif
+}
+
+QFont carattere(const disegno::Carattere& c) {
+    QFont f(QFont::substitute(QString::fromLatin1(c.nome)));
+    f.setPixelSize(qRound(c.punti * 96.0 / 72.0));
+    f.setBold(c.grassetto);
+    f.setItalic(c.corsivo);
+    return f;
+}
+
+} // namespace vorbello
