@@ -23,7 +23,7 @@ impronta() { # content, size and time of each record file that exists
 }
 prima=$(impronta)
 
-finestra() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
+finestra() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true; }
 aspetta() { # waits for a visible window whose title matches; prints its id
     local id k
     for k in $(seq 100); do
