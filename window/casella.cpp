@@ -24,15 +24,13 @@ int CasellaRisposta::codiceTasto(const QKeyEvent& evento) {
     case Qt::Key_Escape: return 27;
     default: break;
     }
-    if (evento.key() >= Qt::Key_Escape && evento.key() <= Qt::Key_unknown && evento.key() != Qt::Key_Space &&
-        evento.text().isEmpty())
-        return -1; // arrows, Home, End, Delete and the like
-    if (evento.key() == Qt::Key_Delete || (evento.key() >= Qt::Key_Insert && evento.key() <= Qt::Key_PageDown))
-        return -1;
+    // Insert, Delete, Home, End, the arrows and the page keys edit the box,
+    // even where the platform gives them a character (Delete gives 127).
+    if (evento.key() >= Qt::Key_Insert && evento.key() <= Qt::Key_PageDown) return -1;
     if ((evento.modifiers() & Qt::ControlModifier) && evento.key() >= Qt::Key_A && evento.key() <= Qt::Key_Z)
         return evento.key() - Qt::Key_A + 1; // Ctrl+A is 1, Ctrl+V is 22
     const QString testo = evento.text();
-    if (testo.isEmpty()) return -1;
+    if (testo.isEmpty()) return -1; // function keys and the like
     const char16_t c = testo.at(0).unicode();
     return c > 0x7FFF ? '?' : int(c);
 }

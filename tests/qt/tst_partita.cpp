@@ -195,7 +195,6 @@ void TestPartita::aWholeGameByKeyboard() {
     for (bool giusta : giuste) {
         QVERIFY(!tv.cmdNext->isEnabled());
         const int r = tv.risultato;
-        const QString problema = tv.lblnum2->Caption() + "/" + tv.lbldeno->Caption() + " di " + tv.lblnum1->Caption();
         QCOMPARE(r, tv.lblnum1->Caption().toInt() * tv.lblnum2->Caption().toInt() / tv.lbldeno->Caption().toInt());
         partita->rispondi(giusta ? r : r + 3);
         giusta ? ++esatte : ++errate;
@@ -207,7 +206,6 @@ void TestPartita::aWholeGameByKeyboard() {
         partita->invio();
         QVERIFY(tv.lblMessage->Caption().isEmpty());
         QCOMPARE(tv.lblScore2->Caption(), QString::number(esatte + errate));
-        Q_UNUSED(problema);
     }
     QCOMPARE(int(tv.punteggio.esatte), esatte);
     QCOMPARE(int(tv.punteggio.errate), errate);

@@ -418,7 +418,6 @@ void TestTavola::accessKeys() {
     Tavola& t = partita->t();
     DialoghiFinti& d = partita->dialoghi;
     QVERIFY(QTest::qWaitForWindowActive(&t));
-    const QString problema = t.lblnum1->Caption() + t.lblnum2->Caption();
 
     // Alt+N does nothing while cmdNext is disabled.
     QTest::keyClick(t.txtAnswer, Qt::Key_N, Qt::AltModifier);
@@ -438,7 +437,6 @@ void TestTavola::accessKeys() {
     QTest::keyClick(t.txtAnswer, Qt::Key_X, Qt::AltModifier);
     QTRY_COMPARE(d.chiamate.size(), prima + 1);
     QCOMPARE(d.chiamate.last().titolo, QStringLiteral("Uscire dal programma"));
-    Q_UNUSED(problema);
 }
 
 void TestTavola::autosizeLabelsGrowKeepingTheirCorner() {
