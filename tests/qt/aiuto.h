@@ -94,7 +94,7 @@ public:
         gioco = std::make_unique<Gioco>(dialoghi, piattaforma, generatore);
         if (mostra) {
             gioco->avvia();
-            QTest::qWaitForWindowActive(gioco->tavola());
+            if (!QTest::qWaitForWindowActive(gioco->tavola())) qWarning("the game window did not become active");
         }
     }
     Tavola& t() const { return *gioco->tavola(); }
