@@ -137,6 +137,9 @@ private:
     void controlla() {
         QWidget* w = QApplication::activeModalWidget();
         if (!w || azioni_.empty() || (w == ultimo_.data() && !ultimo_.isNull())) return;
+        // Keys, access keys above all, reach a dialog only once it is the
+        // active window.
+        if (QApplication::activeWindow() != w) return;
         ultimo_ = w;
         titoli << w->windowTitle();
         Azione a = std::move(azioni_.front());
