@@ -6,7 +6,8 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 #include "aiuto.h"
 #include "runtime/qt/qtservizi.h"

@@ -3,7 +3,8 @@
 
 #include <QFile>
 #include <QMenuBar>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 #include "aiuto.h"
 

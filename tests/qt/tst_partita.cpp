@@ -7,7 +7,8 @@
 #include <QInputMethodEvent>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 #include "aiuto.h"
 #include "runtime/qt/qtservizi.h"

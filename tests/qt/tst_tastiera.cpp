@@ -3,7 +3,8 @@
 
 #include <QMenu>
 #include <QMenuBar>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 #include "aiuto.h"
 #include "runtime/qt/qtservizi.h"

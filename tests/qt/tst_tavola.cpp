@@ -4,7 +4,8 @@
 
 #include <QFontInfo>
 #include <QMenuBar>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 #include "aiuto.h"
 #include "window/colori.h"
