@@ -25,6 +25,13 @@ int pixel(int twip) { return qRound(twip / double(kTwipPerPixel)); }
 
 QString qtesto(const std::string& s) { return QString::fromStdString(s); }
 
+// Counts one of the game's dialogs as open for as long as it lives.
+struct DialogoAperto {
+    explicit DialogoAperto(int& aperti) : n(aperti) { ++n; }
+    ~DialogoAperto() { --n; }
+    int& n;
+};
+
 // The order in which every problem hides and resets the bars.
 constexpr std::array<int, 9> kOrdineAzzeramento{2, 1, 3, 4, 5, 6, 7, 8, 9};
 
@@ -240,14 +247,12 @@ void Tavola::gestore(const std::function<void()>& h) {
 }
 
 QString Tavola::InputBox(const QString& prompt, const QString& titolo) {
-    ++dialoghiAperti_;
-    struct Chiuso { int& n; ~Chiuso() { --n; } } chiuso{dialoghiAperti_};
+    const DialogoAperto aperto(dialoghiAperti_);
     return servizi_.dialoghi.InputBox(prompt, titolo);
 }
 
 int Tavola::MsgBox(const QString& prompt, int pulsanti, const QString& titolo) {
-    ++dialoghiAperti_;
-    struct Chiuso { int& n; ~Chiuso() { --n; } } chiuso{dialoghiAperti_};
+    const DialogoAperto aperto(dialoghiAperti_);
     return servizi_.dialoghi.MsgBox(prompt, pulsanti, titolo);
 }
 
