@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+#include "runtime/qt/qtservizi.h"
 #include "window/gioco.h"
 #include "window/tavola.h"
 
@@ -119,6 +120,20 @@ public:
     PiattaformaFinta piattaforma;
     Generatore generatore{20261218};
     std::unique_ptr<Gioco> gioco;
+};
+
+// A game with Qt's real dialogs over a temporary data directory, not yet
+// loaded: the test answers the dialogs itself.
+class PartitaVera {
+public:
+    explicit PartitaVera(std::uint64_t seme = 0x5EED) : generatore(seme) {
+        piattaforma.cartella = dir.path() + QLatin1Char('/');
+    }
+    QTemporaryDir dir;
+    QtDialoghi dialoghi;
+    PiattaformaFinta piattaforma;
+    Generatore generatore;
+    Gioco gioco{dialoghi, piattaforma, generatore};
 };
 
 // Runs the actions, in order, each on the next modal dialog that opens; the

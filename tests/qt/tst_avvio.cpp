@@ -64,12 +64,8 @@ void TestAvvio::startUpWithTheRealDialogs() {
     QFETCH(int, fine);
     QFETCH(QString, nome);
 
-    QtDialoghi veri;
-    PiattaformaFinta piattaforma;
-    QTemporaryDir dir;
-    piattaforma.cartella = dir.path() + QLatin1Char('/');
-    Generatore generatore;
-    Gioco gioco(veri, piattaforma, generatore);
+    PartitaVera vera;
+    Gioco& gioco = vera.gioco;
 
     QStringList testi;
     bool nascosta = true, fermo = true;

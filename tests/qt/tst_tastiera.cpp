@@ -50,12 +50,8 @@ void TestTastiera::menu() {
 }
 
 void TestTastiera::aWholeGameWithTheKeyboardAlone() {
-    QtDialoghi veri;
-    PiattaformaFinta piattaforma;
-    QTemporaryDir dir;
-    piattaforma.cartella = dir.path() + QLatin1Char('/');
-    Generatore generatore(7);
-    Gioco gioco(veri, piattaforma, generatore);
+    PartitaVera vera(7);
+    Gioco& gioco = vera.gioco;
 
     Risponditore avvio({tasti(QStringLiteral("Anna")), tasto(Qt::Key_Return)});
     gioco.avvia();
