@@ -10,6 +10,7 @@
 #include <windows.h>
 #else
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -23,34 +24,48 @@ fs::path percorsoDa(const std::string& utf8) {
     return fs::path(std::u8string(utf8.begin(), utf8.end()));
 }
 
-std::string motivo(const std::error_code& e) {
-    using std::errc;
-    if (e == errc::permission_denied || e == errc::operation_not_permitted) return "accesso negato";
-    if (e == errc::no_such_file_or_directory) return "la cartella o il file non esiste";
-    if (e == errc::is_a_directory) return "al suo posto c'è una cartella";
-    if (e == errc::not_a_directory) return "una parte del percorso non è una cartella";
-    if (e == errc::read_only_file_system) return "il disco è di sola lettura";
-    if (e == errc::no_space_on_device) return "il disco è pieno";
-    if (e == errc::filename_too_long) return "il percorso è troppo lungo";
-    if (e == errc::too_many_symbolic_link_levels) return "il percorso ha troppi collegamenti";
-    if (e == errc::device_or_resource_busy) return "il file è in uso da un altro programma";
-    return "errore di sistema " + std::to_string(e.value());
-}
-
 std::string frase(const char* azione, const std::string& percorso, const std::string& perche) {
     return std::string("Non riesco a ") + azione + " \"" + percorso + "\": " + perche + ".";
 }
 
 #ifdef _WIN32
+// The Windows error codes of these steps, as the portable conditions.
+std::error_code erroreWindows(DWORD e) {
+    using std::errc;
+    switch (e) {
+    case ERROR_FILE_EXISTS:
+    case ERROR_ALREADY_EXISTS: return std::make_error_code(errc::file_exists);
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_DRIVE:
+    case ERROR_BAD_NETPATH: return std::make_error_code(errc::no_such_file_or_directory);
+    case ERROR_ACCESS_DENIED: return std::make_error_code(errc::permission_denied);
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION: return std::make_error_code(errc::device_or_resource_busy);
+    case ERROR_WRITE_PROTECT: return std::make_error_code(errc::read_only_file_system);
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL: return std::make_error_code(errc::no_space_on_device);
+    case ERROR_FILENAME_EXCED_RANGE: return std::make_error_code(errc::filename_too_long);
+    case ERROR_INVALID_NAME:
+    case ERROR_BAD_PATHNAME:
+    case ERROR_DIRECTORY: return std::make_error_code(errc::invalid_argument);
+    case ERROR_NOT_READY: return std::make_error_code(errc::no_such_device);
+    case ERROR_CRC:
+    case ERROR_READ_FAULT:
+    case ERROR_WRITE_FAULT:
+    case ERROR_GEN_FAILURE: return std::make_error_code(errc::io_error);
+    case ERROR_NOT_ENOUGH_MEMORY:
+    case ERROR_OUTOFMEMORY: return std::make_error_code(errc::not_enough_memory);
+    case ERROR_TOO_MANY_OPEN_FILES: return std::make_error_code(errc::too_many_files_open);
+    default: return {static_cast<int>(e), std::system_category()};
+    }
+}
+
 // Creates the file only when nothing is there; never opens what exists.
 std::error_code creaEsclusivo(const fs::path& p) {
     HANDLE h = CreateFileW(p.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                            FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
-    if (h == INVALID_HANDLE_VALUE) {
-        const DWORD e = GetLastError();
-        if (e == ERROR_FILE_EXISTS || e == ERROR_ALREADY_EXISTS) return std::make_error_code(std::errc::file_exists);
-        return {static_cast<int>(e), std::system_category()};
-    }
+    if (h == INVALID_HANDLE_VALUE) return erroreWindows(GetLastError());
     CloseHandle(h);
     return {};
 }
@@ -91,36 +106,86 @@ std::string GetSystemDir() { return "/var/games/vorbello/"; }
 #endif
 
 Problema_file preparaCartella(const std::string& cartella) {
-    const fs::path p = percorsoDa(cartella);
+    fs::path p = percorsoDa(cartella);
+    if (!p.has_filename() && p.has_relative_path()) p = p.parent_path(); // "…/vorbello/" is "…/vorbello"
     std::error_code e;
-    if (fs::is_directory(p, e)) return std::nullopt;
-    if (fs::exists(p, e)) return frase("usare la cartella dei record", cartella, motivo(std::make_error_code(std::errc::not_a_directory)));
+    const auto stato = fs::status(p, e);
+    if (fs::is_directory(stato)) return std::nullopt;
+    if (fs::exists(stato))
+        return frase("usare la cartella dei record", cartella, motivoGuasto(std::make_error_code(std::errc::file_exists)));
+    if (e && e != std::errc::no_such_file_or_directory) return frase("usare la cartella dei record", cartella, motivoGuasto(e));
     fs::create_directories(p, e);
-    if (e) return frase("creare la cartella dei record", cartella, motivo(e));
+    if (e) return frase("creare la cartella dei record", cartella, motivoGuasto(e));
     return std::nullopt;
 }
 
 Problema_file creaSeManca(const std::string& percorso) {
     const std::error_code e = creaEsclusivo(percorsoDa(percorso));
     if (!e || e == std::errc::file_exists) return std::nullopt;
-    return frase("creare il file del record", percorso, motivo(e));
+    return frase("creare il file del record", percorso, motivoGuasto(e));
 }
+
+namespace {
+
+Lettura nonLetto(const std::string& nomefile, const std::string& perche) {
+    return {{}, frase("leggere il file del record", nomefile, perche)};
+}
+
+// What stands at the path, when it is not a regular file: nothing else is
+// ever opened, so that neither a pipe nor a device can hold the start-up.
+std::optional<std::string> nonNormale(const fs::file_status& stato) {
+    if (fs::is_regular_file(stato)) return std::nullopt;
+    if (fs::is_directory(stato)) return motivoGuasto(std::make_error_code(std::errc::is_a_directory));
+    return std::string(kNonUnFile);
+}
+
+std::string troppoLungo() { return "è più lungo di " + std::to_string(kMassimoByteRecord) + " byte"; }
+
+} // namespace
 
 Lettura Leggifiletxt(const std::string& nomefile) {
     const fs::path p = percorsoDa(nomefile);
     std::error_code e;
     const auto stato = fs::status(p, e);
-    if (e) return {{}, frase("leggere il file del record", nomefile, motivo(e))};
-    if (fs::is_directory(stato)) return {{}, frase("leggere il file del record", nomefile, motivo(std::make_error_code(std::errc::is_a_directory)))};
+    if (e) return nonLetto(nomefile, motivoGuasto(e));
+    if (const auto perche = nonNormale(stato)) return nonLetto(nomefile, *perche);
 
+    // One byte beyond the limit tells a file that is too long.
+    std::string byte(kMassimoByteRecord + 1, '\0');
+    std::size_t letti = 0;
+#ifdef _WIN32
     errno = 0;
     std::ifstream in(p, std::ios::binary);
-    if (!in) {
-        const std::error_code aperto{errno ? errno : EACCES, std::generic_category()};
-        return {{}, frase("leggere il file del record", nomefile, motivo(aperto))};
+    if (!in) return nonLetto(nomefile, motivoGuasto({errno ? errno : EACCES, std::generic_category()}));
+    in.read(byte.data(), static_cast<std::streamsize>(byte.size()));
+    if (in.bad()) return nonLetto(nomefile, motivoGuasto(std::make_error_code(std::errc::io_error)));
+    letti = static_cast<std::size_t>(in.gcount());
+#else
+    // Opened without waiting, and checked again once open: what stood at the
+    // path may have changed since it was looked at.
+    const int fd = ::open(p.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return nonLetto(nomefile, motivoGuasto({errno, std::generic_category()}));
+    struct stat aperto {};
+    if (::fstat(fd, &aperto) != 0 || !S_ISREG(aperto.st_mode)) {
+        ::close(fd);
+        return nonLetto(nomefile, S_ISDIR(aperto.st_mode) ? motivoGuasto(std::make_error_code(std::errc::is_a_directory))
+                                                          : std::string(kNonUnFile));
     }
-    std::string byte{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) return {{}, frase("leggere il file del record", nomefile, "errore di lettura")};
+    while (letti < byte.size()) {
+        const ssize_t n = ::read(fd, byte.data() + letti, byte.size() - letti);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const int errore = errno;
+            ::close(fd);
+            return nonLetto(nomefile, motivoGuasto({errore, std::generic_category()}));
+        }
+        letti += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+#endif
+    if (letti > kMassimoByteRecord) return nonLetto(nomefile, troppoLungo());
+    byte.resize(letti);
     return {testoDaByte(byte), std::nullopt};
 }
 

@@ -5,9 +5,11 @@
 // Paths are UTF-8 text. Every step reports its failure as a message in
 // Italian naming the file and the reason, instead of failing the program.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace vorbello {
 
@@ -30,6 +32,18 @@ std::string GetSystemDir();
 // A failure of a record step: a sentence in Italian for the player.
 using Problema_file = std::optional<std::string>;
 
+// A record file holds a short text (a name, some points): at most this many
+// bytes are read, and a longer file is told as a failure.
+inline constexpr std::size_t kMassimoByteRecord = 1024;
+
+// The reason given when something else than a regular file stands at the
+// path of a record file (a pipe, a device, a socket).
+inline constexpr const char* kNonUnFile = "non è un file di testo normale";
+
+// Why a step failed, in Italian, for every error that the directory and
+// file steps can meet; an error nobody foresaw is named by its code.
+std::string motivoGuasto(const std::error_code& e);
+
 // Creates the data directory when it is missing.
 Problema_file preparaCartella(const std::string& cartella);
 
@@ -43,7 +57,9 @@ struct Lettura {
 };
 
 // Reads the whole file as bytes and gives its text: valid UTF-8 as it is,
-// anything else as Windows-1252, one character per byte.
+// anything else as Windows-1252, one character per byte. Only a regular file
+// of at most kMassimoByteRecord bytes is read; nothing at the path can make
+// the reading wait.
 Lettura Leggifiletxt(const std::string& nomefile);
 
 // The text of a record file's bytes, as UTF-8.

@@ -19,7 +19,11 @@ CasellaRisposta::CasellaRisposta(QWidget* parent) : QLineEdit(parent) {
 int CasellaRisposta::codiceTasto(const QKeyEvent& evento) {
     switch (evento.key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter: return kInvio;
+    case Qt::Key_Enter:
+        // Enter is 13 with or without Shift; Ctrl+Enter is a line feed, and
+        // Alt+Enter carries no character.
+        if (evento.modifiers() & Qt::AltModifier) return -1;
+        return (evento.modifiers() & Qt::ControlModifier) ? 10 : kInvio;
     case Qt::Key_Backspace: return kBackspace;
     case Qt::Key_Escape: return 27;
     default: break;

@@ -7,6 +7,7 @@
 
 #include "runtime/qt/qtservizi.h"
 #include "window/gioco.h"
+#include "window/aspetto.h"
 #include "window/immagini.h"
 
 int main(int argc, char* argv[]) {
@@ -14,7 +15,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(vorbello::kTitoloApplicazione);
     QApplication::setWindowIcon(vorbello::immagini::icona());
     QApplication::setQuitOnLastWindowClosed(false); // a new game leaves a moment with no window
-    vorbello::registraCaratteri();
+    vorbello::preparaAspetto();
 
     // Qt's own texts (the answer box's context menu) in Italian, when the
     // translation is installed.

@@ -29,6 +29,8 @@ QString qtesto(const std::string& s) { return QString::fromStdString(s); }
 struct DialogoAperto {
     explicit DialogoAperto(int& aperti) : n(aperti) { ++n; }
     ~DialogoAperto() { --n; }
+    DialogoAperto(const DialogoAperto&) = delete;
+    DialogoAperto& operator=(const DialogoAperto&) = delete;
     int& n;
 };
 
@@ -188,19 +190,30 @@ void Tavola::costruisciMenu() {
     barra->addAction(QStringLiteral("Il sito della scuola"));
     barra->addAction(QStringLiteral("Scrivi all'insegnante"));
 
-    // F10 opens the menu bar from the keyboard, as Alt does.
+    // F10 gives the menu bar the keyboard, and takes it back, as Alt does.
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
-    connect(f10, &QShortcut::activated, barra, [barra] { barra->setActiveAction(barra->actions().constFirst()); });
+    connect(f10, &QShortcut::activated, this, [this] { menuAllaTastiera(); });
 }
 
-// While cmdNext is enabled, Enter clicks it whichever control has the focus,
-// except on cmdExit, which Enter then clicks. Otherwise Enter goes to the
-// control with the focus.
+// The menu bar takes the keyboard when a lone Alt is pressed and released
+// over its window (and gives it back at the next one): F10 hands it that
+// same Alt, so that both keys behave alike.
+void Tavola::menuAllaTastiera() {
+    QKeyEvent premuto(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    QCoreApplication::sendEvent(this, &premuto);
+    QKeyEvent lasciato(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    QCoreApplication::sendEvent(this, &lasciato);
+}
+
+// The one place that decides where Enter goes, whatever modifier is held
+// with it: while cmdNext is enabled, Enter clicks it whichever control has
+// the focus, except on cmdExit, which Enter then clicks. Otherwise Enter goes
+// to the control with the focus, so the answer box judges only while cmdNext
+// is disabled, and an answer is never judged twice.
 bool Tavola::eventFilter(QObject* oggetto, QEvent* evento) {
     if (evento->type() != QEvent::KeyPress) return false;
     const auto* tasto = static_cast<QKeyEvent*>(evento);
-    const bool invio = tasto->key() == Qt::Key_Return || tasto->key() == Qt::Key_Enter;
-    if (!invio || (tasto->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+    if (tasto->key() != Qt::Key_Return && tasto->key() != Qt::Key_Enter) return false;
     if (oggetto == cmdExit) {
         cmdExit->click();
         return true;
@@ -256,6 +269,11 @@ int Tavola::MsgBox(const QString& prompt, int pulsanti, const QString& titolo) {
     return servizi_.dialoghi.MsgBox(prompt, pulsanti, titolo);
 }
 
+int Tavola::MsgBoxOrologioFermo(const QString& prompt, int pulsanti) {
+    const DialogoAperto fermo(orologioFermo_);
+    return MsgBox(prompt, pulsanti);
+}
+
 // ---- Start-up ----
 
 void Tavola::Form_Load() {
@@ -287,9 +305,11 @@ void Tavola::Form_Load() {
     const bool nomiPronti = cartellaPronta && riuscito(creaSeManca(nomi));
     lblpunti->setCaption(puntiPronti ? leggi(punti) : QString());
     lblnome->setCaption(nomiPronti ? leggi(nomi) : QString());
+    // The game itself opens this message, before the window shows: the
+    // pupil's time does not run under it.
     if (!problemi.isEmpty())
-        MsgBox(problemi.join(QLatin1Char('\n')) + QStringLiteral("\n\nIl gioco continua senza il record."),
-               msg::Exclamation);
+        MsgBoxOrologioFermo(problemi.join(QLatin1Char('\n')) + QStringLiteral("\n\nIl gioco continua senza il record."),
+                            msg::Exclamation);
 }
 
 void Tavola::Form_Activate() { cmdNext_Click(); }
@@ -376,12 +396,17 @@ void Tavola::mostraConto() {
     if (isMinimized()) MostraTempo();
 }
 
+// The clock counts under the dialogs the pupil opens (the exit confirmation
+// and the farewell), so that no dialog can stop it at will. Ticks that fall
+// due while the time-out sequence's own dialogs are open are dropped: a tick
+// never starts inside another. A tick that would open a dialog while one of
+// the pupil's is open is dropped too, so that two confirmations are never on
+// screen at once: the time-out then runs at the first tick after it closes.
 void Tavola::Timer1_Timer() {
-    // A tick never starts while another is running, nor while one of the
-    // game's dialogs is open: the clock holds meanwhile.
-    if (tickInCorso_ || dialoghiAperti_ > 0) return;
-    tickInCorso_ = true;
-    struct Finito { bool& b; ~Finito() { b = false; } } finito{tickInCorso_};
+    if (tickInCorso_ || orologioFermo_ > 0) return;
+    const bool scadenza = lblconto->Caption() == QLatin1String(kTempoScaduto) || conto.restanti < 1;
+    if (scadenza && dialoghiAperti_ > 0) return;
+    const DialogoAperto inCorso(tickInCorso_);
 
     if (lblconto->Caption() == QLatin1String(kTempoScaduto)) cmdExit_Click();
     if (conto.restanti < 1) {

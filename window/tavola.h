@@ -93,6 +93,7 @@ protected:
 private:
     void costruisci();
     void costruisciMenu();
+    void menuAllaTastiera();
     void ImpostaTimer();
     void MostraTempo();
     void mostraConto();
@@ -100,9 +101,11 @@ private:
     void annunciaProblema();
     void annunciaVerdetto();
 
-    // The game's dialogs: while one is open the clock holds.
+    // The game's dialogs, counted while they are open.
     QString InputBox(const QString& prompt, const QString& titolo = {});
     int MsgBox(const QString& prompt, int pulsanti = msg::OKOnly, const QString& titolo = {});
+    // A message that the game opens on its own: the clock holds under it.
+    int MsgBoxOrologioFermo(const QString& prompt, int pulsanti);
 
     // Runs a handler; an error that nothing handled ends the program with
     // its message.
@@ -111,7 +114,8 @@ private:
 
     Servizi servizi_;
     int dialoghiAperti_ = 0;
-    bool tickInCorso_ = false;
+    int orologioFermo_ = 0;  // dialogs under which the clock holds
+    int tickInCorso_ = 0;
     bool attivata_ = false;
 };
 

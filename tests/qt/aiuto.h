@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "runtime/qt/qtservizi.h"
+#include "window/aspetto.h"
 #include "window/gioco.h"
 #include "window/tavola.h"
 

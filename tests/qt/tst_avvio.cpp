@@ -37,7 +37,7 @@ QString testoDi(QWidget* w) {
 class TestAvvio : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { registraCaratteri(); }
+    void initTestCase() { preparaAspetto(); }
 
     void startUpWithTheRealDialogs_data();
     void startUpWithTheRealDialogs();

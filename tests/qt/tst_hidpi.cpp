@@ -54,7 +54,7 @@ QStringList testiTagliati(Tavola& t) {
 
 // The window measured in device pixels.
 QJsonObject misura() {
-    registraCaratteri();
+    preparaAspetto();
     Partita p;
     Tavola& t = p.t();
     // The longest texts the game shows.

@@ -36,7 +36,7 @@ constexpr bool kSanificato = false;
 class TestLunghe : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { registraCaratteri(); }
+    void initTestCase() { preparaAspetto(); }
     void twoHundredNewGamesLeaveNothingBehind();
     void fifteenMinutesPlayedToTheTimeOut();
 };

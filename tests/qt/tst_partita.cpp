@@ -19,7 +19,7 @@ using namespace prova;
 class TestPartita : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { registraCaratteri(); }
+    void initTestCase() { preparaAspetto(); }
     void init() { partita = std::make_unique<Partita>(); }
     void cleanup() { partita.reset(); }
 
@@ -43,7 +43,11 @@ private slots:
     void ticks();
     void timeOut_data();
     void timeOut();
-    void theClockHoldsWhileADialogIsOpen();
+    void theClockCountsUnderThePupilsConfirmation_data();
+    void theClockCountsUnderThePupilsConfirmation();
+    void theTimeRunsOutUnderThePupilsConfirmation_data();
+    void theTimeRunsOutUnderThePupilsConfirmation();
+    void theRealTimerTicksUnderTheConfirmation();
     void dialogsNeverPileUp();
     void theRealTimerTicks();
 
@@ -359,21 +363,119 @@ void TestPartita::timeOut() {
     QVERIFY(!d.rispostaMancante);
 }
 
-void TestPartita::theClockHoldsWhileADialogIsOpen() {
+void TestPartita::theClockCountsUnderThePupilsConfirmation_data() {
+    QTest::addColumn<QString>("come");
+    QTest::newRow("pulsante") << "pulsante";
+    QTest::newRow("Alt+X") << "Alt+X";
+    QTest::newRow("chiusura della finestra") << "chiusura";
+}
+
+// Whichever way the pupil asks to leave, the clock goes on under the
+// question, and lblconto shows it.
+void TestPartita::theClockCountsUnderThePupilsConfirmation() {
+    QFETCH(QString, come);
     Tavola& tv = t();
     tv.Timer1_Timer();
+    partita->dialoghi.chiamate.clear();
     QStringList mentre;
     partita->dialoghi.mentreAperto = [&](const Chiamata&) {
         tv.Timer1_Timer();
+        mentre << tv.lblconto->Caption();
         tv.Timer1_Timer();
         mentre << tv.lblconto->Caption();
     };
     partita->dialoghi.risposte = {msg::No};
-    tv.cmdExit_Click();
-    QCOMPARE(mentre, QStringList{QStringLiteral("00:14:59")});
+    if (come == QLatin1String("pulsante")) tv.cmdExit->click();
+    else if (come == QLatin1String("Alt+X")) QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::AltModifier);
+    else QVERIFY(!tv.close());
+    // An access key clicks its button a moment later, as a pressed button.
+    QTRY_COMPARE(partita->dialoghi.prompts(), QStringList{QStringLiteral("Vuoi veramente lasciarmi  ?")});
+    QCOMPARE(mentre, (QStringList{QStringLiteral("00:14:58"), QStringLiteral("00:14:57")}));
     partita->dialoghi.mentreAperto = nullptr;
     tv.Timer1_Timer();
-    QCOMPARE(tv.lblconto->Caption(), QStringLiteral("00:14:58"));
+    QCOMPARE(tv.lblconto->Caption(), QStringLiteral("00:14:56"));
+    QCOMPARE(int(tv.conto.restanti), 896);
+}
+
+void TestPartita::theTimeRunsOutUnderThePupilsConfirmation_data() {
+    QTest::addColumn<QList<int>>("risposte");
+    QTest::addColumn<QStringList>("visti");
+    const QString conferma = QStringLiteral("Vuoi veramente lasciarmi  ?"), scaduto = QStringLiteral("Tempo scaduto"),
+                  addio = QStringLiteral("Ciao a presto. Ore 0");
+    QTest::newRow("no, poi il tempo scade: no e no")
+        << QList<int>{msg::No, msg::No, msg::No} << QStringList{conferma, conferma, scaduto, conferma};
+    QTest::newRow("no, poi il tempo scade: sì") << QList<int>{msg::No, msg::Yes} << QStringList{conferma, conferma, addio};
+    QTest::newRow("sì mentre il tempo scade") << QList<int>{msg::Yes} << QStringList{conferma, addio};
+}
+
+// The time runs out while the pupil's own confirmation is open: the
+// time-out waits until it is closed and runs at the next tick (or not, if
+// the pupil left), and two dialogs are never open at once.
+void TestPartita::theTimeRunsOutUnderThePupilsConfirmation() {
+    QFETCH(QList<int>, risposte);
+    QFETCH(QStringList, visti);
+    Tavola& tv = t();
+    for (int k = 0; k < 899; ++k) tv.Timer1_Timer();
+    DialoghiFinti& d = partita->dialoghi;
+    d.chiamate.clear();
+    d.risposte.assign(risposte.begin(), risposte.end());
+    int aperte = 0, massimo = 0;
+    bool primo = true;
+    d.mentreAperto = [&](const Chiamata&) {
+        massimo = std::max(massimo, ++aperte);
+        if (primo) {
+            primo = false;
+            // The last second and the tick after it, under the pupil's question.
+            for (int k = 0; k < 3; ++k) tv.Timer1_Timer();
+            QCOMPARE(tv.lblconto->Caption(), QStringLiteral("00:00:00"));
+        }
+        --aperte;
+    };
+    bool uscito = false;
+    try {
+        tv.cmdExit_Click();
+    } catch (const FineProgramma&) {
+        uscito = true;
+    }
+    QCOMPARE(tv.lblconto->Caption(), QStringLiteral("00:00:00"));
+    if (!uscito) {
+        try {
+            tv.Timer1_Timer(); // the next tick
+        } catch (const FineProgramma&) {
+            uscito = true;
+        }
+    }
+    QCOMPARE(d.prompts(), visti);
+    QCOMPARE(massimo, 1);
+    QCOMPARE(uscito, visti.last() != QLatin1String("Vuoi veramente lasciarmi  ?"));
+    QVERIFY(!d.rispostaMancante);
+}
+
+// The real one-second timer goes on under the real confirmation, opened
+// with Alt+X, and the time-out's own dialogs are the only ones that hold it.
+void TestPartita::theRealTimerTicksUnderTheConfirmation() {
+    PartitaVera vera;
+    Risponditore avvio({tasti(QStringLiteral("Anna")), tasto(Qt::Key_Return)});
+    vera.gioco.avvia();
+    QVERIFY(avvio.finito());
+    Tavola& tv = *vera.gioco.tavola();
+    QVERIFY(QTest::qWaitForWindowActive(&tv));
+    QString prima, dopo;
+    Risponditore r({[&](QWidget* w) {
+        prima = tv.lblconto->Caption();
+        QTest::qWait(3200);
+        dopo = tv.lblconto->Caption();
+        QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Return); // No
+    }});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::AltModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(r.finito(), 10000);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    const auto secondi = [](const QString& orologio) {
+        const QStringList campi = orologio.split(QLatin1Char(':'));
+        return campi.value(1).toInt() * 60 + campi.value(2).toInt();
+    };
+    QVERIFY2(secondi(prima) - secondi(dopo) >= 3, qPrintable(prima + QLatin1String(" → ") + dopo));
+    QVERIFY(tv.isVisible());
 }
 
 void TestPartita::dialogsNeverPileUp() {

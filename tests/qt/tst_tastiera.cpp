@@ -14,11 +14,45 @@ using namespace prova;
 class TestTastiera : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { registraCaratteri(); }
+    void initTestCase() { preparaAspetto(); }
     void menu_data();
     void menu();
+    void escapeGivesTheKeyboardBack();
     void aWholeGameWithTheKeyboardAlone();
 };
+
+namespace {
+
+// Gives the menu bar the keyboard as the pupil does, with keys sent to the
+// widget that has the focus.
+void apriMenu(int apri) {
+    QWidget* f = QApplication::focusWidget();
+    if (apri == Qt::Key_Alt) {
+        QTest::keyPress(f, Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyRelease(f, Qt::Key_Alt, Qt::NoModifier);
+    } else {
+        QTest::keyClick(f, Qt::Key(apri));
+    }
+}
+
+void premi(int tasto, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    QWidget* f = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : QApplication::focusWidget();
+    QTest::keyClick(f, Qt::Key(tasto), m);
+}
+
+// How much of the item's place on the bar is painted in the highlight colour.
+double evidenziata(QMenuBar* barra, QAction* voce) {
+    const QImage immagine = barra->grab().toImage();
+    const QRect r = barra->actionGeometry(voce);
+    const QColor evidenza = barra->palette().color(QPalette::Highlight);
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (immagine.pixelColor(x, y) == evidenza) ++n;
+    return double(n) / (r.width() * r.height());
+}
+
+} // namespace
 
 void TestTastiera::menu_data() {
     QTest::addColumn<int>("apri");
@@ -26,27 +60,84 @@ void TestTastiera::menu_data() {
     QTest::newRow("Alt") << int(Qt::Key_Alt);
 }
 
+// The menu bar takes the keyboard, shows where it is, keeps every key to
+// itself, and "Nuovo gioco" chosen by Enter starts a new game and judges
+// nothing.
 void TestTastiera::menu() {
     QFETCH(int, apri);
     Partita p;
     QPointer<Tavola> prima = &p.t();
     QMenuBar* barra = prima->menuBar();
-    if (apri == Qt::Key_Alt) {
-        QTest::keyPress(prima->txtAnswer, Qt::Key_Alt, Qt::AltModifier);
-        QTest::keyRelease(prima->txtAnswer, Qt::Key_Alt, Qt::NoModifier);
-    } else {
-        QTest::keyClick(prima->txtAnswer, Qt::Key_F10);
-    }
-    QTRY_VERIFY(barra->activeAction() == barra->actions().first());
-    // Right reaches "Nuovo gioco", Enter chooses it.
-    QWidget* dove = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : barra;
-    QTest::keyClick(dove, Qt::Key_Right);
-    QTRY_COMPARE(barra->activeAction()->text(), QStringLiteral("Nuovo gioco"));
+    QCOMPARE(QApplication::focusWidget(), prima->txtAnswer);
+
+    apriMenu(apri);
+    QTRY_COMPARE(QApplication::focusWidget(), barra);
+    QAction* primo = barra->actions().constFirst();
+    QCOMPARE(barra->activeAction(), primo);
+    QVERIFY(!QApplication::activePopupWidget());
+    QVERIFY(evidenziata(barra, primo) > 0.3);
+
+    // Neither a digit nor the default button's access key gets past the bar.
+    premi(Qt::Key_5);
+    premi(Qt::Key_N, Qt::AltModifier);
+    QCOMPARE(prima->txtAnswer->text(), QString());
+
+    premi(Qt::Key_Right);
+    QAction* nuovo = barra->activeAction();
+    QVERIFY(nuovo);
+    QCOMPARE(nuovo->text(), QStringLiteral("Nuovo gioco"));
+    QVERIFY(!QApplication::activePopupWidget());
+    QVERIFY(evidenziata(barra, nuovo) > 0.3);
+    QCOMPARE(evidenziata(barra, primo), 0.0);
+
     p.dialoghi.nomi.push_back(QStringLiteral("Bruno"));
     QSignalSpy caricata(p.gioco.get(), &Gioco::caricata);
-    QTest::keyClick(QApplication::activePopupWidget() ? QApplication::activePopupWidget() : barra, Qt::Key_Return);
+    premi(Qt::Key_Return);
+    QVERIFY(prima);
+    QCOMPARE(prima->lblScore2->Caption(), QStringLiteral("0")); // nothing was judged
+    QVERIFY(prima->lblMessage->Caption().isEmpty());
     QVERIFY(caricata.wait());
     QCOMPARE(p.t().lblnome1->Caption(), QStringLiteral("Bruno"));
+    QCOMPARE(p.t().menuBar()->activeAction(), nullptr);
+}
+
+// Escape gives the keyboard back to the control that had it: the answer box
+// before a verdict, cmdNext after one; a drop-down opened on the way changes
+// nothing in the game.
+void TestTastiera::escapeGivesTheKeyboardBack() {
+    Partita p;
+    Tavola& t = p.t();
+    QMenuBar* barra = t.menuBar();
+
+    apriMenu(Qt::Key_F10);
+    QTRY_COMPARE(QApplication::focusWidget(), barra);
+    premi(Qt::Key_Escape);
+    QTRY_COMPARE(QApplication::focusWidget(), t.txtAnswer);
+    QCOMPARE(barra->activeAction(), nullptr);
+    premi(Qt::Key_7);
+    QCOMPARE(t.txtAnswer->text(), QStringLiteral("7"));
+
+    premi(Qt::Key_Return); // the verdict
+    QCOMPARE(QApplication::focusWidget(), t.cmdNext);
+    const QString totale = t.lblScore2->Caption();
+    apriMenu(Qt::Key_F10);
+    QTRY_COMPARE(QApplication::focusWidget(), barra);
+    premi(Qt::Key_N, Qt::AltModifier); // the bar keeps cmdNext's access key
+    QVERIFY(t.cmdNext->isEnabled());
+    premi(Qt::Key_Return); // opens the first item's drop-down
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    premi(Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    premi(Qt::Key_Escape);
+    QTRY_COMPARE(QApplication::focusWidget(), t.cmdNext);
+    QVERIFY(t.cmdNext->isEnabled()); // Enter on the bar did not pose a problem
+    QCOMPARE(t.lblScore2->Caption(), totale);
+
+    // F10 twice: the second gives the keyboard back.
+    apriMenu(Qt::Key_F10);
+    QTRY_COMPARE(QApplication::focusWidget(), barra);
+    apriMenu(Qt::Key_F10);
+    QTRY_COMPARE(QApplication::focusWidget(), t.cmdNext);
 }
 
 void TestTastiera::aWholeGameWithTheKeyboardAlone() {

@@ -16,7 +16,7 @@ using namespace prova;
 class TestTavola : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { registraCaratteri(); }
+    void initTestCase() { preparaAspetto(); }
     void init() { partita = std::make_unique<Partita>(); }
     void cleanup() { partita.reset(); }
 
@@ -35,6 +35,8 @@ private slots:
     void theSameKindTwiceLeavesNothingFilledFromBefore();
     void renderedBarShowsItsColours();
     void enterRouting();
+    void enterWithAModifier_data();
+    void enterWithAModifier();
     void accessKeys();
     void autosizeLabelsGrowKeepingTheirCorner();
     void longPlayerNameWrapsInsideItsBox();
@@ -413,6 +415,54 @@ void TestTavola::enterRouting() {
     QTest::keyClick(t.cmdExit, Qt::Key_Enter, Qt::KeypadModifier);
     QCOMPARE(d.chiamate.size(), prima + 2);
     QVERIFY(t.cmdNext->isEnabled()); // cmdNext was not clicked
+}
+
+void TestTavola::enterWithAModifier_data() {
+    QTest::addColumn<int>("tasto");
+    QTest::addColumn<int>("modificatori");
+    QTest::addColumn<bool>("giudica"); // before a verdict
+    const int invio = Qt::Key_Return, tastierino = Qt::Key_Enter, tn = Qt::KeypadModifier;
+    QTest::newRow("Invio") << invio << 0 << true;
+    QTest::newRow("Maiusc+Invio") << invio << int(Qt::ShiftModifier) << true;
+    QTest::newRow("Ctrl+Invio") << invio << int(Qt::ControlModifier) << false;
+    QTest::newRow("Alt+Invio") << invio << int(Qt::AltModifier) << false;
+    QTest::newRow("Ctrl+Maiusc+Invio") << invio << int(Qt::ControlModifier | Qt::ShiftModifier) << false;
+    QTest::newRow("Invio del tastierino") << tastierino << tn << true;
+    QTest::newRow("Maiusc+Invio del tastierino") << tastierino << int(tn | Qt::ShiftModifier) << true;
+    QTest::newRow("Ctrl+Invio del tastierino") << tastierino << int(tn | Qt::ControlModifier) << false;
+    QTest::newRow("Alt+Invio del tastierino") << tastierino << int(tn | Qt::AltModifier) << false;
+}
+
+// Before a verdict only Enter (code 13) judges; after it, Enter with any
+// modifier poses the next problem, also with the focus back in the box, and
+// never judges the same answer again.
+void TestTavola::enterWithAModifier() {
+    QFETCH(int, tasto);
+    QFETCH(int, modificatori);
+    QFETCH(bool, giudica);
+    Tavola& t = partita->t();
+    const auto premi = [&] {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(tasto), Qt::KeyboardModifiers(modificatori));
+    };
+
+    partita->digita(QString::number(t.risultato));
+    premi();
+    QCOMPARE(t.lblScore2->Caption(), giudica ? QStringLiteral("1") : QStringLiteral("0"));
+    QCOMPARE(t.cmdNext->isEnabled(), giudica);
+    QCOMPARE(t.txtAnswer->text(), QString::number(t.risultato));
+    if (!giudica) partita->invio();
+    QCOMPARE(t.lblScore->Caption(), QStringLiteral("1"));
+    QCOMPARE(QApplication::focusWidget(), t.cmdNext);
+
+    // Tab takes the focus back to the box; the typed answer is still there.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), t.txtAnswer);
+    premi();
+    QCOMPARE(t.lblScore->Caption(), QStringLiteral("1"));
+    QCOMPARE(t.lblScore2->Caption(), QStringLiteral("1"));
+    QVERIFY(!t.cmdNext->isEnabled()); // the next problem is posed
+    QVERIFY(t.lblMessage->Caption().isEmpty());
+    QVERIFY(t.txtAnswer->text().isEmpty());
 }
 
 void TestTavola::accessKeys() {

@@ -1,0 +1,21 @@
+#pragma once
+// The program's style: the platform's own, with the menu bar's active item
+// drawn highlighted whenever it is active, also when the keyboard moves over
+// the bar (F10 or Alt) with no drop-down open. Some styles (Fusion, the
+// usual one on Linux) highlight it only while a drop-down is open, and a
+// keyboard user would then move over the bar blind.
+
+#include <QProxyStyle>
+
+namespace vorbello {
+
+class StileVorbello : public QProxyStyle {
+    Q_OBJECT
+public:
+    StileVorbello();
+
+    void drawControl(ControlElement elemento, const QStyleOption* opzione, QPainter* pittore,
+                     const QWidget* widget) const override;
+};
+
+} // namespace vorbello
