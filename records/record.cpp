@@ -1,6 +1,7 @@
 #include "records/record.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -85,8 +86,27 @@ std::string conSeparatore(std::string percorso, char separatore) {
     return percorso;
 }
 
+namespace {
+
+// The data directory a teacher or a test names for one run, if any.
+std::optional<std::string> cartellaDaAmbiente() {
+#ifdef _WIN32
+    const wchar_t* valore = _wgetenv(L"VORBELLO_DATI");
+    if (!valore || !*valore) return std::nullopt;
+    const auto utf8 = fs::path(valore).u8string();
+    return std::string(utf8.begin(), utf8.end());
+#else
+    const char* valore = std::getenv(kVariabileCartella);
+    if (!valore || !*valore) return std::nullopt;
+    return std::string(valore);
+#endif
+}
+
+} // namespace
+
 #ifdef _WIN32
 std::string GetSystemDir() {
+    if (const auto altrove = cartellaDaAmbiente()) return conSeparatore(*altrove);
     // Asked with the wide-character call, in a buffer as long as the answer.
     std::wstring buffer(MAX_PATH, L'\0');
     for (;;) {
@@ -102,7 +122,10 @@ std::string GetSystemDir() {
     return conSeparatore(std::string(utf8.begin(), utf8.end()));
 }
 #else
-std::string GetSystemDir() { return "/var/games/vorbello/"; }
+std::string GetSystemDir() {
+    if (const auto altrove = cartellaDaAmbiente()) return conSeparatore(*altrove);
+    return "/var/games/vorbello/";
+}
 #endif
 
 Problema_file preparaCartella(const std::string& cartella) {

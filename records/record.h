@@ -25,7 +25,12 @@ inline constexpr char kSeparatore = '/';
 // The path with one separator at its end: added only when missing.
 std::string conSeparatore(std::string percorso, char separatore = kSeparatore);
 
-// The data directory, ending in the platform's separator: the Windows
+// The environment variable that points the game at another data directory
+// for one run (a test, or a teacher trying a record out).
+inline constexpr const char* kVariabileCartella = "VORBELLO_DATI";
+
+// The data directory, ending in the platform's separator: the directory
+// named by VORBELLO_DATI when it is set and not empty; otherwise the Windows
 // directory on Windows, /var/games/vorbello/ elsewhere.
 std::string GetSystemDir();
 

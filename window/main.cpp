@@ -4,14 +4,40 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <cstdio>
+#include <cstdlib>
 
 #include "runtime/qt/qtservizi.h"
 #include "window/gioco.h"
 #include "window/aspetto.h"
 #include "window/immagini.h"
 
+namespace {
+
+QtMessageHandler gestoreQt = nullptr;
+
+// While the application starts, a fatal message from Qt means that no window
+// system could be reached (no display, or none that answers): the pupil's
+// teacher reads one Italian line instead of Qt's abort.
+void allAvvio(QtMsgType tipo, const QMessageLogContext& contesto, const QString& messaggio) {
+    if (tipo != QtFatalMsg) {
+        if (gestoreQt) gestoreQt(tipo, contesto, messaggio);
+        else std::fprintf(stderr, "%s\n", qPrintable(messaggio));
+        return;
+    }
+    std::fputs("vorbello: non trovo uno schermo su cui aprire la finestra del gioco "
+               "(il gioco va avviato in una sessione grafica).\n",
+               stderr);
+    std::fflush(stderr);
+    std::_Exit(EXIT_FAILURE);
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
+    gestoreQt = qInstallMessageHandler(allAvvio);
     QApplication app(argc, argv);
+    qInstallMessageHandler(gestoreQt);
     QApplication::setApplicationName(vorbello::kTitoloApplicazione);
     QApplication::setWindowIcon(vorbello::immagini::icona());
     QApplication::setQuitOnLastWindowClosed(false); // a new game leaves a moment with no window

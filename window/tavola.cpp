@@ -10,6 +10,7 @@
 #include <QShortcut>
 
 #include "records/record.h"
+#include "runtime/esterno.h"
 #include "window/caratteri.h"
 #include "window/colori.h"
 #include "window/disegno.h"
@@ -24,6 +25,9 @@ namespace {
 int pixel(int twip) { return qRound(twip / double(kTwipPerPixel)); }
 
 QString qtesto(const std::string& s) { return QString::fromStdString(s); }
+
+// Text from outside the game, held inside its own direction isolate.
+QString daFuori(const QString& testo) { return qtesto(isolato(testo.toStdString())); }
 
 // Counts one of the game's dialogs as open for as long as it lives.
 struct DialogoAperto {
@@ -282,7 +286,7 @@ void Tavola::Form_Load() {
     g.Randomize(servizi_.piattaforma.Timer());
     punteggio = {};
     Timer1.stop();
-    const QString nome = InputBox(QStringLiteral("Come ti chiami?"));
+    const QString nome = daFuori(InputBox(QStringLiteral("Come ti chiami?")));
     MsgBox(QStringLiteral(" ") + nome + QStringLiteral(" vediamo se sei un vero campione  "), msg::OKOnly);
     lblnome1->setCaption(nome);
     ImpostaTimer();
@@ -297,7 +301,7 @@ void Tavola::Form_Load() {
     };
     auto leggi = [&](const std::string& percorso) {
         const Lettura l = vorbello::Leggifiletxt(percorso);
-        return riuscito(l.errore) ? qtesto(l.testo) : QString();
+        return riuscito(l.errore) ? qtesto(isolato(l.testo)) : QString();
     };
     const std::string punti = cartella + kFilePunti, nomi = cartella + kFileNome;
     const bool cartellaPronta = riuscito(preparaCartella(cartella));

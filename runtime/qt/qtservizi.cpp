@@ -66,7 +66,14 @@ int QtDialoghi::MsgBox(const QString& prompt, int pulsanti, const QString& titol
 
 double QtPiattaforma::Timer() { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }
 
-QString QtPiattaforma::Date() { return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat); }
+QString QtPiattaforma::Date() { return dataBreve(QLocale::system(), QDate::currentDate()); }
+
+QString dataBreve(const QLocale& sistema, const QDate& giorno) {
+    // A system that names no language (the C or POSIX locale) gets the
+    // Italian short date, as the rest of the game speaks Italian.
+    const QLocale lingua = sistema.language() == QLocale::C ? QLocale(QLocale::Italian, QLocale::Italy) : sistema;
+    return lingua.toString(giorno, QLocale::ShortFormat);
+}
 
 void QtPiattaforma::Beep() { QApplication::beep(); }
 

@@ -1,6 +1,9 @@
 #pragma once
 // The real services: Qt's own dialogs, the system clock and the process.
 
+#include <QDate>
+#include <QLocale>
+
 #include "runtime/qt/servizi.h"
 
 namespace vorbello {
@@ -20,6 +23,10 @@ public:
     std::string GetSystemDir() override;
     [[noreturn]] void erroreFatale(const QString& messaggio) override;
 };
+
+// The short date as the system writes it, in Italian where the system names
+// no language.
+QString dataBreve(const QLocale& sistema, const QDate& giorno);
 
 // Ends the process at once with the status given; nothing after it runs.
 [[noreturn]] void terminaProcesso(int stato);

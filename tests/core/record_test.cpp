@@ -1,5 +1,7 @@
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <random>
 
@@ -8,6 +10,7 @@
 #include "records/record.h"
 
 #ifndef _WIN32
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -126,16 +129,138 @@ TEST_F(CartellaRecord, AMissingDirectoryIsCreated) {
     EXPECT_EQ(preparaCartella(dentro), std::nullopt);
 }
 
-TEST_F(CartellaRecord, AFileInPlaceOfTheDirectoryIsReported) {
+// A file where the directory should be, named with and without the trailing
+// separator, is told as such, and left alone.
+class FileAlPostoDellaCartella : public CartellaRecord, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(FileAlPostoDellaCartella, IsReportedWithItsReason) {
     scrivi("bloccato", "x");
-    const std::string sotto = conSeparatore(cartella + "bloccato");
+    const std::string sotto = GetParam() ? conSeparatore(cartella + "bloccato") : cartella + "bloccato";
     const auto problema = preparaCartella(sotto);
     ASSERT_TRUE(problema.has_value());
-    EXPECT_NE(problema->find(sotto), std::string::npos);
-    const auto creazione = creaSeManca(sotto + kFilePunti);
+    EXPECT_EQ(*problema, "Non riesco a usare la cartella dei record \"" + sotto + "\": al suo posto c'è un file.");
+    const auto creazione = creaSeManca(conSeparatore(sotto) + kFilePunti);
     ASSERT_TRUE(creazione.has_value());
     EXPECT_NE(creazione->find("Non riesco a creare il file del record"), std::string::npos);
+    EXPECT_EQ(creazione->find("codice"), std::string::npos) << *creazione;
     EXPECT_EQ(leggiByte("bloccato"), "x");
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabella, FileAlPostoDellaCartella, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "con_separatore" : "senza_separatore"; });
+
+// A record file holds a short text: up to the limit it is read whole, beyond
+// it the failure is told and nothing is shown.
+TEST_F(CartellaRecord, AtMostTheLimitIsRead) {
+    const std::string pieno(kMassimoByteRecord, '7');
+    scrivi(kFilePunti, pieno);
+    EXPECT_EQ(Leggifiletxt(cartella + kFilePunti).testo, pieno);
+
+    scrivi(kFilePunti, pieno + "7");
+    const Lettura l = Leggifiletxt(cartella + kFilePunti);
+    ASSERT_TRUE(l.errore.has_value());
+    EXPECT_NE(l.errore->find("è più lungo di 1024 byte"), std::string::npos) << *l.errore;
+    EXPECT_EQ(l.testo, "");
+}
+
+TEST_F(CartellaRecord, AHugeFileIsReportedWithoutReadingIt) {
+    {
+        std::ofstream grande(radice / kFileNome, std::ios::binary);
+        grande.seekp(std::streamoff{64} << 20); // 64 MiB
+        grande << 'x';
+    }
+    const Lettura l = Leggifiletxt(cartella + kFileNome);
+    ASSERT_TRUE(l.errore.has_value());
+    EXPECT_NE(l.errore->find("è più lungo di"), std::string::npos) << *l.errore;
+}
+
+#ifndef _WIN32
+// Nothing that is not a regular file is ever read: neither a pipe with no
+// writer (which would make a plain open wait for ever) nor a device that
+// never ends. Each is told, and the creation step leaves it alone.
+struct CasoNonFile { const char* nome; std::function<void(const fs::path&)> prepara; };
+class NonUnFile : public CartellaRecord, public ::testing::WithParamInterface<CasoNonFile> {};
+
+TEST_P(NonUnFile, IsToldAndNeverWaitedFor) {
+    const fs::path p = radice / kFilePunti;
+    GetParam().prepara(p);
+    EXPECT_EQ(creaSeManca(cartella + kFilePunti), std::nullopt);
+    const auto inizio = std::chrono::steady_clock::now();
+    const Lettura l = Leggifiletxt(cartella + kFilePunti);
+    EXPECT_LT(std::chrono::steady_clock::now() - inizio, std::chrono::seconds(5));
+    ASSERT_TRUE(l.errore.has_value());
+    EXPECT_EQ(*l.errore, "Non riesco a leggere il file del record \"" + cartella + kFilePunti +
+                             "\": non è un file di testo normale.");
+    EXPECT_EQ(l.testo, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabella, NonUnFile, ::testing::Values(
+    CasoNonFile{"pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+    CasoNonFile{"dispositivo_senza_fine", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
+    CasoNonFile{"collegamento_a_una_pipe", [](const fs::path& p) {
+        const fs::path pipe = p.parent_path() / "pipe";
+        ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+        fs::create_symlink(pipe, p);
+    }}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+TEST_F(CartellaRecord, ALinkToARegularFileIsRead) {
+    scrivi("vero.txt", "Anna");
+    fs::create_symlink(radice / "vero.txt", radice / kFileNome);
+    EXPECT_EQ(Leggifiletxt(cartella + kFileNome).testo, "Anna");
+}
+#endif
+
+// Every error that the directory and file steps can meet has an Italian
+// reason of its own, never a bare number.
+struct CasoMotivo { int errore; const char* motivo; };
+class MotivoTest : public ::testing::TestWithParam<CasoMotivo> {};
+
+TEST_P(MotivoTest, IsInItalian) {
+    EXPECT_EQ(motivoGuasto({GetParam().errore, std::generic_category()}), GetParam().motivo);
+}
+
+const CasoMotivo kMotivi[] = {
+    CasoMotivo{EACCES, "accesso negato"},
+    CasoMotivo{EPERM, "accesso negato"},
+    CasoMotivo{ENOENT, "la cartella o il file non esiste"},
+    CasoMotivo{EEXIST, "al suo posto c'è un file"},
+    CasoMotivo{EISDIR, "al suo posto c'è una cartella"},
+    CasoMotivo{ENOTDIR, "una parte del percorso è un file, non una cartella"},
+    CasoMotivo{EROFS, "il disco è di sola lettura"},
+    CasoMotivo{ENOSPC, "il disco è pieno"},
+    CasoMotivo{ENAMETOOLONG, "il percorso è troppo lungo"},
+    CasoMotivo{ELOOP, "il percorso ha troppi collegamenti"},
+    CasoMotivo{EBUSY, "il file è in uso da un altro programma"},
+    CasoMotivo{ETXTBSY, "il file è in uso da un altro programma"},
+    CasoMotivo{EIO, "il disco non si lascia leggere o scrivere"},
+    CasoMotivo{EMLINK, "la cartella che lo contiene è piena"},
+    CasoMotivo{ENOMEM, "la memoria non basta"},
+    CasoMotivo{EMFILE, "il gioco ha troppi file aperti"},
+    CasoMotivo{ENFILE, "il computer ha troppi file aperti"},
+    CasoMotivo{EINTR, "l'operazione è stata interrotta"},
+    CasoMotivo{EAGAIN, "il file non è pronto"},
+    CasoMotivo{ENXIO, "il dispositivo non c'è"},
+    CasoMotivo{ENODEV, "il dispositivo non c'è"},
+    CasoMotivo{EFBIG, "il file è troppo grande"},
+    CasoMotivo{EOVERFLOW, "il file è troppo grande"},
+    CasoMotivo{EINVAL, "il nome non è valido"},
+    CasoMotivo{EOPNOTSUPP, "il disco non permette l'operazione"},
+    CasoMotivo{EFAULT, "il percorso non è valido"},
+    CasoMotivo{EBADF, "il file si è chiuso da solo"},
+    CasoMotivo{ETIMEDOUT, "il disco di rete non risponde"},
+#ifdef EDQUOT
+    CasoMotivo{EDQUOT, "lo spazio concesso sul disco è finito"},
+#endif
+#ifdef ESTALE
+    CasoMotivo{ESTALE, "il disco di rete non risponde"},
+#endif
+};
+
+INSTANTIATE_TEST_SUITE_P(Tabella, MotivoTest, ::testing::ValuesIn(kMotivi));
+
+TEST(MotivoTest, AnErrorNobodyForesawIsNamedByItsCode) {
+    EXPECT_EQ(motivoGuasto({EDOM, std::generic_category()}), "errore imprevisto (codice " + std::to_string(EDOM) + ")");
 }
 
 TEST_F(CartellaRecord, AFileInAMissingDirectoryIsReported) {

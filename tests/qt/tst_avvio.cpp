@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextLayout>
 
 #include "aiuto.h"
 #include "runtime/qt/qtservizi.h"
@@ -45,6 +46,8 @@ private slots:
     void recordLabels_data();
     void recordLabels();
     void recordFailuresAreToldOnceAndTheGameGoesOn();
+    void outsideTextCannotTurnTheGamesWords_data();
+    void outsideTextCannotTurnTheGamesWords();
     void aNewGameStartsFromTheNamePrompt();
     void theFirstProblemComesOncePerLoad();
     void minimisedCaptionFollowsTheClock();
@@ -188,6 +191,53 @@ void TestAvvio::recordFailuresAreToldOnceAndTheGameGoesOn() {
         QCOMPARE(p.dialoghi.chiamate.last().prompt.count(QStringLiteral("Non riesco")), 1);
         QVERIFY(p.t().lblpunti->Caption().isEmpty() && p.t().lblnome->Caption().isEmpty());
         QCOMPARE(p.t().lblconto->Caption(), QStringLiteral("00:15:00"));
+    }
+}
+
+void TestAvvio::outsideTextCannotTurnTheGamesWords_data() {
+    QTest::addColumn<QString>("nome");
+    QTest::newRow("forzatura da destra") << QStringLiteral("\u202Eanna");
+    QTest::newRow("chiusura orfana e forzatura") << QStringLiteral("\u2069\u202Eanna");
+    QTest::newRow("nome arabo") << QStringLiteral("\u0644\u064A\u0644\u0649");
+    QTest::newRow("nome ebraico con cifre") << QStringLiteral("\u05E9\u05E8\u05D4 12");
+}
+
+// The player's name and the record files are shown as they are, but the
+// game's own words around them still read left to right.
+void TestAvvio::outsideTextCannotTurnTheGamesWords() {
+    QFETCH(QString, nome);
+    // The game's words stand after everything before them and read left to
+    // right: each cursor position before them lies to their left.
+    const auto alloroPosto = [](const QString& testo, const QString& parole) {
+        QTextLayout disposizione(testo, QApplication::font());
+        disposizione.beginLayout();
+        QTextLine riga = disposizione.createLine();
+        riga.setLineWidth(100000);
+        disposizione.endLayout();
+        const int i = int(testo.lastIndexOf(parole));
+        if (i < 0) return false;
+        const qreal inizio = riga.cursorToX(i), fine = riga.cursorToX(i + int(parole.size()));
+        if (!(inizio < fine)) return false;
+        for (int k = 0; k < i; ++k)
+            if (riga.cursorToX(k) > inizio) return false;
+        return true;
+    };
+    const QString parole = QStringLiteral("vediamo se sei");
+    // Shown as it was typed, the name would move or turn the sentence.
+    QVERIFY(!alloroPosto(QStringLiteral(" ") + nome + QStringLiteral(" vediamo se sei un vero campione  "), parole));
+
+    Partita p(nome, false);
+    scriviFile(p.dir.filePath(QStringLiteral("nmirtal.txt")), nome.toUtf8());
+    scriviFile(p.dir.filePath(QStringLiteral("mirtal.txt")), nome.toUtf8());
+    p.gioco->avvia();
+    const QString saluto = p.dialoghi.chiamate.value(1).prompt;
+    QVERIFY(saluto.endsWith(QStringLiteral(" vediamo se sei un vero campione  ")));
+    QVERIFY2(alloroPosto(saluto, parole), qPrintable(saluto));
+    Tavola& t = p.t();
+    for (Etichetta* e : {t.lblnome1, t.lblnome, t.lblpunti}) {
+        QVERIFY(e->Caption().contains(nome.right(3)));
+        QVERIFY2(alloroPosto(e->Caption() + QStringLiteral(" con punti"), QStringLiteral("con punti")),
+                 qPrintable(e->objectName()));
     }
 }
 

@@ -24,6 +24,8 @@ private slots:
     void inputBox_data();
     void inputBox();
     void inputBoxButtonsSpeakItalian();
+    void farewellDate_data();
+    void farewellDate();
     void anUnhandledErrorIsToldAndEndsTheProgram();
     void aHandlerErrorReachesTheFatalError();
     void endEndsTheProcessAtOnce();
@@ -146,6 +148,24 @@ void TestDialoghi::inputBoxButtonsSpeakItalian() {
     QCOMPARE(dialoghi.InputBox(QStringLiteral("Come ti chiami?")), QString());
     testi.sort();
     QCOMPARE(testi, (QStringList{QStringLiteral("&Annulla"), QStringLiteral("&OK")}));
+}
+
+void TestDialoghi::farewellDate_data() {
+    QTest::addColumn<QString>("sistema");
+    QTest::addColumn<QString>("atteso");
+    QTest::newRow("C") << "C" << "18/12/26";
+    QTest::newRow("POSIX") << "POSIX" << "18/12/26";
+    QTest::newRow("it_IT") << "it_IT" << "18/12/26";
+    QTest::newRow("de_DE") << "de_DE" << "18.12.26";
+    QTest::newRow("en_US") << "en_US" << "12/18/26";
+}
+
+// The farewell's title names the date as the system writes it; a system
+// that names no language gets the Italian short date, never an English month.
+void TestDialoghi::farewellDate() {
+    QFETCH(QString, sistema);
+    QFETCH(QString, atteso);
+    QCOMPARE(dataBreve(QLocale(sistema), QDate(2026, 12, 18)), atteso);
 }
 
 namespace {

@@ -1,0 +1,19 @@
+#pragma once
+// Text that comes from outside the game (the player's name, the record
+// files) is shown as it is, but it must not change how the game's own words
+// around it read: a right-to-left name, or a direction override typed or
+// pasted into it, would otherwise reverse or reorder the sentence it sits in.
+
+#include <string>
+#include <string_view>
+
+namespace vorbello {
+
+// The text, as UTF-8, held inside its own directional isolate (FSI ... PDI)
+// when it holds anything that can affect the direction of the text around
+// it: a letter of a right-to-left script or a direction control. An isolate
+// closer (PDI) without its opener is dropped, so that the text cannot close
+// the isolate early. Any other text is left unchanged.
+std::string isolato(std::string_view utf8);
+
+} // namespace vorbello
