@@ -12,7 +12,11 @@ if [ -z "${DISPLAY:-}" ] || [ "${1:-}" != "--dentro" ]; then
 fi
 shift
 gioco=$1
-cartella=/var/games/vorbello
+# A data directory of the test's own, holding a record.
+cartella=$(mktemp -d)
+printf 120 >"$cartella/mirtal.txt"
+printf Anna >"$cartella/nmirtal.txt"
+export VORBELLO_DATI=$cartella
 
 impronta() { # content, size and time of each record file that exists
     local f
@@ -23,36 +27,11 @@ impronta() { # content, size and time of each record file that exists
 }
 prima=$(impronta)
 
-finestra() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true; }
-aspetta() { # waits for a visible window whose title matches; prints its id
-    local id k
-    for k in $(seq 100); do
-        id=$(finestra "$1")
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.1
-    done
-    echo "no window '$1' appeared" >&2
-    return 1
-}
-sparisce() { # waits until the window id is no longer visible
-    local k
-    for k in $(seq 100); do
-        xdotool search --onlyvisible --name . 2>/dev/null | grep -qx "$1" || return 0
-        sleep 0.1
-    done
-    echo "window $1 stayed open" >&2
-    return 1
-}
-premi() { # focuses the window and presses the keys
-    local id=$1
-    shift
-    xdotool windowfocus --sync "$id" 2>/dev/null || true
-    xdotool key --clearmodifiers "$@"
-}
+source "$(dirname "$0")/finestre.sh"
 
 "$gioco" &
 pid=$!
-trap 'kill $pid 2>/dev/null || true' EXIT
+trap 'kill $pid 2>/dev/null || true; rm -rf "$cartella"' EXIT
 
 # The name prompt.
 id=$(aspetta '^Vorbello$')
@@ -96,7 +75,6 @@ premi "$id" Return
 stato=0
 for k in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
 wait $pid || stato=$?
-trap - EXIT
 if [ "$stato" -ne 0 ]; then
     echo "the program ended with status $stato" >&2
     exit 1

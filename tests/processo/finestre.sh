@@ -1,0 +1,30 @@
+# Sourced by the tests that play the real program from outside under Xvfb:
+# finding its windows by title and pressing keys in them, as a pupil would.
+
+finestra() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true; }
+aspetta() { # waits for a visible window whose title matches; prints its id
+    local id k
+    for k in $(seq 100); do
+        id=$(finestra "$1")
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    echo "no window '$1' appeared" >&2
+    return 1
+}
+sparisce() { # waits until the window id is no longer visible
+    local k
+    for k in $(seq 100); do
+        xdotool search --onlyvisible --name . 2>/dev/null | grep -qx "$1" || return 0
+        sleep 0.1
+    done
+    echo "window $1 stayed open" >&2
+    return 1
+}
+premi() { # focuses the window and presses the keys
+    local id=$1
+    shift
+    xdotool windowfocus --sync "$id" 2>/dev/null || true
+    xdotool key --clearmodifiers "$@"
+}
+

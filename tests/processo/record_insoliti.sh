@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# The real program started with a pipe where the points file should be and a
+# never-ending device where the name file should be: the start-up tells both
+# in its one message and the game window opens, at once.
+#
+# Usage: record_insoliti.sh PATH/TO/vorbello   (runs itself under xvfb-run)
+set -euo pipefail
+
+if [ -z "${DISPLAY:-}" ] || [ "${1:-}" != "--dentro" ]; then
+    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --dentro "$@"
+fi
+shift
+gioco=$1
+cartella=$(mktemp -d)
+mkfifo "$cartella/mirtal.txt"
+ln -s /dev/zero "$cartella/nmirtal.txt"
+export VORBELLO_DATI=$cartella
+source "$(dirname "$0")/finestre.sh"
+
+"$gioco" 2>"$cartella/errori" &
+pid=$!
+trap 'kill $pid 2>/dev/null || true; rm -rf "$cartella"' EXIT
+
+# The name prompt and the greeting.
+for passo in nome saluto; do
+    id=$(aspetta '^Vorbello$')
+    premi "$id" Return
+    sparisce "$id"
+done
+# The message about the record files comes next, before the window.
+id=$(aspetta '^Vorbello$')
+[ -z "$(finestra '^Vorbellare$')" ] || { echo "the window showed before the message" >&2; exit 1; }
+premi "$id" Return
+aspetta '^Vorbellare$' >/dev/null
+kill -0 $pid || { echo "the program ended" >&2; exit 1; }
+[ -p "$cartella/mirtal.txt" ] && [ -L "$cartella/nmirtal.txt" ] || { echo "a record path was replaced" >&2; exit 1; }
+echo "1 passed, 0 failed"
