@@ -29,7 +29,6 @@ public:
     QString Date() override { return {}; }
     void Beep() override {}
     [[noreturn]] void End() override { std::_Exit(0); }
-    std::string GetSystemDir() override { return cartella.toStdString(); }
     void erroreFatale(const QString& m) override { std::fprintf(stderr, "%s\n", qPrintable(m)); std::_Exit(1); }
 };
 
@@ -60,7 +59,7 @@ int main(int argc, char* argv[]) {
     Piattaforma1 piattaforma;
     piattaforma.cartella = dir.path() + QLatin1Char('/');
     Generatore generatore(1);
-    Gioco gioco(dialoghi, piattaforma, generatore);
+    Gioco gioco(dialoghi, piattaforma, generatore, [&] { return piattaforma.cartella.toStdString(); });
     gioco.avvia();
     Tavola& t = *gioco.tavola();
     t.Timer1.stop();

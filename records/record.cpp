@@ -1,5 +1,7 @@
 #include "records/record.h"
 
+#include "records/cartella.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -124,7 +126,7 @@ std::string GetSystemDir() {
 #else
 std::string GetSystemDir() {
     if (const auto altrove = cartellaDaAmbiente()) return conSeparatore(*altrove);
-    return "/var/games/vorbello/";
+    return conSeparatore(kCartellaDatiSistema);
 }
 #endif
 
@@ -210,6 +212,25 @@ Lettura Leggifiletxt(const std::string& nomefile) {
     if (letti > kMassimoByteRecord) return nonLetto(nomefile, troppoLungo());
     byte.resize(letti);
     return {testoDaByte(byte), std::nullopt};
+}
+
+Record leggiRecord(const std::string& cartella) {
+    Record r;
+    const auto riuscito = [&r](const Problema_file& p) {
+        if (p) r.guasti.push_back(*p);
+        return !p;
+    };
+    const auto leggi = [&](const std::string& percorso, std::string& testo) {
+        Lettura l = Leggifiletxt(percorso);
+        if (riuscito(l.errore)) testo = std::move(l.testo);
+    };
+    const std::string punti = cartella + kFilePunti, nome = cartella + kFileNome;
+    const bool cartellaPronta = riuscito(preparaCartella(cartella));
+    const bool puntiPronti = cartellaPronta && riuscito(creaSeManca(punti));
+    const bool nomePronto = cartellaPronta && riuscito(creaSeManca(nome));
+    if (puntiPronti) leggi(punti, r.punti);
+    if (nomePronto) leggi(nome, r.nome);
+    return r;
 }
 
 } // namespace vorbello

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 namespace vorbello {
 
@@ -66,6 +67,19 @@ struct Lettura {
 // of at most kMassimoByteRecord bytes is read; nothing at the path can make
 // the reading wait.
 Lettura Leggifiletxt(const std::string& nomefile);
+
+// What a start-up takes from the record files.
+struct Record {
+    std::string punti;               // the points file's text, for lblpunti
+    std::string nome;                // the name file's text, for lblnome
+    std::vector<std::string> guasti; // every failure met, in order
+};
+
+// The record steps of a start-up, in their order: the data directory is
+// created when missing, then the points file and the name file are created
+// empty when missing, then each is read whole. A failure is collected and
+// the steps go on; the text of a file that could not be used stays empty.
+Record leggiRecord(const std::string& cartella);
 
 // The text of a record file's bytes, as UTF-8.
 std::string testoDaByte(std::string_view byte);

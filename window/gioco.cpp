@@ -5,13 +5,14 @@
 
 namespace vorbello {
 
-Gioco::Gioco(Dialoghi& dialoghi, Piattaforma& piattaforma, Generatore& generatore)
-    : dialoghi_(dialoghi), piattaforma_(piattaforma), generatore_(generatore) {}
+Gioco::Gioco(Dialoghi& dialoghi, Piattaforma& piattaforma, Generatore& generatore,
+             std::function<std::string()> cartella)
+    : dialoghi_(dialoghi), piattaforma_(piattaforma), generatore_(generatore), cartella_(std::move(cartella)) {}
 
 Gioco::~Gioco() = default;
 
 void Gioco::avvia() {
-    tavola_ = std::make_unique<Tavola>(Servizi{dialoghi_, piattaforma_, generatore_, [this] { ricarica(); }});
+    tavola_ = std::make_unique<Tavola>(Servizi{dialoghi_, piattaforma_, generatore_, [this] { ricarica(); }, cartella_});
     tavola_->Load();
     tavola_->adjustSize();
     if (const QScreen* schermo = QGuiApplication::primaryScreen()) {

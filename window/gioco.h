@@ -13,7 +13,9 @@ namespace vorbello {
 class Gioco : public QObject {
     Q_OBJECT
 public:
-    Gioco(Dialoghi& dialoghi, Piattaforma& piattaforma, Generatore& generatore);
+    // The data directory is the system's unless another is given.
+    Gioco(Dialoghi& dialoghi, Piattaforma& piattaforma, Generatore& generatore,
+          std::function<std::string()> cartella = vorbello::GetSystemDir);
     ~Gioco() override;
 
     // Loads the window (its start-up sequence runs) and shows it.
@@ -30,6 +32,7 @@ private:
     Dialoghi& dialoghi_;
     Piattaforma& piattaforma_;
     Generatore& generatore_;
+    std::function<std::string()> cartella_;
     std::unique_ptr<Tavola> tavola_;
     std::unique_ptr<Tavola> scaricata_;
 };

@@ -27,7 +27,8 @@ int pixel(int twip) { return qRound(twip / double(kTwipPerPixel)); }
 QString qtesto(const std::string& s) { return QString::fromStdString(s); }
 
 // Text from outside the game, held inside its own direction isolate.
-QString daFuori(const QString& testo) { return qtesto(isolato(testo.toStdString())); }
+QString daFuori(const std::string& testo) { return qtesto(isolato(testo)); }
+QString daFuori(const QString& testo) { return daFuori(testo.toStdString()); }
 
 // Counts one of the game's dialogs as open for as long as it lives.
 struct DialogoAperto {
@@ -291,36 +292,23 @@ void Tavola::Form_Load() {
     lblnome1->setCaption(nome);
     ImpostaTimer();
     cartella = GetSystemDir();
-
-    // The record files: a failure is told once, and the game goes on with
-    // the affected label empty.
-    QStringList problemi;
-    auto riuscito = [&](const Problema_file& p) {
-        if (p) problemi << qtesto(*p);
-        return !p;
-    };
-    auto leggi = [&](const std::string& percorso) {
-        const Lettura l = vorbello::Leggifiletxt(percorso);
-        return riuscito(l.errore) ? qtesto(isolato(l.testo)) : QString();
-    };
-    const std::string punti = cartella + kFilePunti, nomi = cartella + kFileNome;
-    const bool cartellaPronta = riuscito(preparaCartella(cartella));
-    const bool puntiPronti = cartellaPronta && riuscito(creaSeManca(punti));
-    const bool nomiPronti = cartellaPronta && riuscito(creaSeManca(nomi));
-    lblpunti->setCaption(puntiPronti ? leggi(punti) : QString());
-    lblnome->setCaption(nomiPronti ? leggi(nomi) : QString());
-    // The game itself opens this message, before the window shows: the
-    // pupil's time does not run under it.
-    if (!problemi.isEmpty())
-        MsgBoxOrologioFermo(problemi.join(QLatin1Char('\n')) + QStringLiteral("\n\nIl gioco continua senza il record."),
+    const Record record = leggiRecord(cartella);
+    lblpunti->setCaption(daFuori(record.punti));
+    lblnome->setCaption(daFuori(record.nome));
+    // A failure is told once, and the game goes on with the affected label
+    // empty. The game itself opens this message, before the window shows:
+    // the pupil's time does not run under it.
+    if (!record.guasti.empty()) {
+        QStringList righe;
+        for (const std::string& g : record.guasti) righe << qtesto(g);
+        MsgBoxOrologioFermo(righe.join(QLatin1Char('\n')) + QStringLiteral("\n\nIl gioco continua senza il record."),
                             msg::Exclamation);
+    }
 }
 
 void Tavola::Form_Activate() { cmdNext_Click(); }
 
-std::string Tavola::GetSystemDir() { return servizi_.piattaforma.GetSystemDir(); }
-
-std::string Tavola::Leggifiletxt(const std::string& nomefile) { return vorbello::Leggifiletxt(nomefile).testo; }
+std::string Tavola::GetSystemDir() { return servizi_.GetSystemDir(); }
 
 // ---- A problem ----
 

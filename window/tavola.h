@@ -12,6 +12,7 @@
 
 #include "clock/conto.h"
 #include "exercises/giudizio.h"
+#include "records/record.h"
 #include "runtime/generatore.h"
 #include "runtime/qt/servizi.h"
 #include "window/barra.h"
@@ -30,6 +31,8 @@ struct Servizi {
     Generatore& generatore;
     // Unloads this window and shows a new one (the new game).
     std::function<void()> ricarica = {};
+    // The data directory of the record files, with its separator.
+    std::function<std::string()> GetSystemDir = vorbello::GetSystemDir;
 };
 
 class Tavola : public QMainWindow {
@@ -48,9 +51,8 @@ public:
     void txtAnswer_KeyPress(Intero& KeyAscii);
     void Timer1_Timer();
 
-    // Public functions of the window.
+    // The window's public function: the data directory, from the service.
     std::string GetSystemDir();
-    std::string Leggifiletxt(const std::string& nomefile);
 
     // Loads the window: runs Form_Load as the window's load event.
     void Load() { gestore(&Tavola::Form_Load); }

@@ -10,8 +10,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "records/record.h"
-
 namespace vorbello {
 
 namespace {
@@ -78,8 +76,6 @@ QString dataBreve(const QLocale& sistema, const QDate& giorno) {
 void QtPiattaforma::Beep() { QApplication::beep(); }
 
 void QtPiattaforma::End() { terminaProcesso(EXIT_SUCCESS); }
-
-std::string QtPiattaforma::GetSystemDir() { return vorbello::GetSystemDir(); }
 
 void QtPiattaforma::erroreFatale(const QString& messaggio) {
     std::fprintf(stderr, "vorbello: %s\n", messaggio.toLocal8Bit().constData());

@@ -20,7 +20,6 @@ public:
     QString Date() override;
     void Beep() override;
     [[noreturn]] void End() override;
-    std::string GetSystemDir() override;
     [[noreturn]] void erroreFatale(const QString& messaggio) override;
 };
 

@@ -38,7 +38,6 @@ public:
     virtual QString Date() = 0;          // today, as a short date
     virtual void Beep() = 0;
     [[noreturn]] virtual void End() = 0; // ends the program at once
-    virtual std::string GetSystemDir() = 0; // the data directory, with its separator
     // An error that nothing handled: says so and ends the program (a test's
     // own platform may only record it).
     virtual void erroreFatale(const QString& messaggio) = 0;

@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include "records/cartella.h"
 #include "records/record.h"
 
+#include <cstdlib>
 #ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
@@ -304,12 +306,45 @@ TEST_F(CartellaRecord, AnUnreadableFileIsReported) {
 #endif
 }
 
+// The record steps of a start-up, as one: what each file holds, or each
+// failure, in order.
+TEST_F(CartellaRecord, TheStartUpStepsGiveThePointsTheNameAndTheFailures) {
+    const Record vuoto = leggiRecord(cartella);
+    EXPECT_EQ(vuoto.punti, "");
+    EXPECT_EQ(vuoto.nome, "");
+    EXPECT_TRUE(vuoto.guasti.empty());
+    EXPECT_TRUE(fs::is_regular_file(radice / kFilePunti));
+    EXPECT_TRUE(fs::is_regular_file(radice / kFileNome));
+
+    scrivi(kFilePunti, "120");
+    scrivi(kFileNome, "Anna\n");
+    const Record pieno = leggiRecord(cartella);
+    EXPECT_EQ(pieno.punti, "120");
+    EXPECT_EQ(pieno.nome, "Anna\n");
+    EXPECT_TRUE(pieno.guasti.empty());
+
+    fs::remove(radice / kFilePunti);
+    fs::create_directory(radice / kFilePunti);
+    const Record meta = leggiRecord(cartella);
+    EXPECT_EQ(meta.punti, "");
+    EXPECT_EQ(meta.nome, "Anna\n");
+    ASSERT_EQ(meta.guasti.size(), 1u);
+    EXPECT_NE(meta.guasti[0].find(kFilePunti), std::string::npos);
+
+    scrivi("bloccato", "x");
+    const Record senza = leggiRecord(conSeparatore(cartella + "bloccato"));
+    ASSERT_EQ(senza.guasti.size(), 1u); // the directory alone: the files are not tried
+    EXPECT_NE(senza.guasti[0].find("cartella dei record"), std::string::npos);
+}
+
 // Data directories with letters beyond ASCII and paths longer than 128
 // characters work like any other.
-class CartellaInsolita : public CartellaRecord, public ::testing::WithParamInterface<std::string> {};
+struct CasoInsolito { std::string nome; std::size_t almeno; }; // the path is at least this long
+class CartellaInsolita : public CartellaRecord, public ::testing::WithParamInterface<CasoInsolito> {};
 
 TEST_P(CartellaInsolita, IsCreatedAndItsRecordsAreRead) {
-    const std::string dentro = conSeparatore(cartella + GetParam());
+    const std::string dentro = conSeparatore(cartella + GetParam().nome);
+    ASSERT_GE(dentro.size(), GetParam().almeno);
     ASSERT_EQ(preparaCartella(dentro), std::nullopt);
     EXPECT_EQ(creaSeManca(dentro + kFilePunti), std::nullopt);
     EXPECT_EQ(Leggifiletxt(dentro + kFilePunti).testo, "");
@@ -319,13 +354,13 @@ TEST_P(CartellaInsolita, IsCreatedAndItsRecordsAreRead) {
     const Lettura l = Leggifiletxt(dentro + kFileNome);
     EXPECT_EQ(l.errore, std::nullopt);
     EXPECT_EQ(l.testo, "Anna\r\n");
-    EXPECT_GT(dentro.size(), GetParam().size());
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabella, CartellaInsolita, ::testing::Values(
-    std::string("Scuola") + kSeparatore + "classe \xC3\xA8",
-    std::string("una cartella dal nome molto lungo per vedere che nessun limite di 128 caratteri") + kSeparatore +
-        "resta nel percorso della cartella dei record, nemmeno su Windows"));
+    CasoInsolito{std::string("Scuola") + kSeparatore + "classe \xC3\xA8", 0},
+    CasoInsolito{std::string("una cartella dal nome molto lungo per vedere che nessun limite di 128 caratteri") +
+                     kSeparatore + "resta nel percorso della cartella dei record, nemmeno su Windows",
+                 129}));
 
 #ifndef _WIN32
 TEST_F(CartellaRecord, CreationDoesNotFollowALink) {
@@ -360,11 +395,33 @@ TEST(GetSystemDir, EndsInTheSeparator) {
     EXPECT_TRUE(fs::is_directory(fs::path(radice)));
     EXPECT_EQ(cartella[1], ':');
 #else
-    EXPECT_EQ(cartella, "/var/games/vorbello/");
+    EXPECT_EQ(cartella, conSeparatore(kCartellaDatiSistema));
 #endif
 }
 
-TEST(GetSystemDir, TheWindowsDirectoryJoinsTheFileNames) {
+// A test or a teacher points the game at another directory for one run.
+TEST(GetSystemDir, FollowsTheEnvironmentVariable) {
+    const auto poni = [](const char* valore) {
+#ifdef _WIN32
+        _putenv_s(kVariabileCartella, valore);
+#else
+        if (*valore) ::setenv(kVariabileCartella, valore, 1);
+        else ::unsetenv(kVariabileCartella);
+#endif
+    };
+    const std::string sistema = GetSystemDir();
+#ifdef _WIN32
+    poni("D:\\Scuola\\record");
+    EXPECT_EQ(GetSystemDir(), "D:\\Scuola\\record\\");
+#else
+    poni("/tmp/scuola/record");
+    EXPECT_EQ(GetSystemDir(), "/tmp/scuola/record/");
+#endif
+    poni("");
+    EXPECT_EQ(GetSystemDir(), sistema);
+}
+
+TEST(SeparatoreTest, TheWindowsDirectoryJoinsTheFileNames) {
     EXPECT_EQ(conSeparatore("C:\\WINDOWS", '\\') + kFilePunti, "C:\\WINDOWS\\mirtal.txt");
     EXPECT_EQ(conSeparatore("C:\\", '\\') + kFileNome, "C:\\nmirtal.txt");
 }

@@ -75,14 +75,13 @@ private:
 
 class PiattaformaFinta : public Piattaforma {
 public:
-    QString cartella;
+    QString cartella; // the test's own data directory, with its separator
     int beep = 0;
     double ora = 36000.5;
     double Timer() override { return ora; }
     QString Date() override { return QStringLiteral("18/12/26"); }
     void Beep() override { ++beep; }
     [[noreturn]] void End() override { throw FineProgramma{}; }
-    std::string GetSystemDir() override { return cartella.toStdString(); }
     QStringList fatali; // the errors that would have ended the program
     void erroreFatale(const QString& m) override { fatali << m; }
 };
@@ -93,7 +92,8 @@ public:
     explicit Partita(const QString& nome = QStringLiteral("Anna"), bool mostra = true) {
         piattaforma.cartella = dir.path() + QLatin1Char('/');
         dialoghi.nomi.push_back(nome);
-        gioco = std::make_unique<Gioco>(dialoghi, piattaforma, generatore);
+        gioco = std::make_unique<Gioco>(dialoghi, piattaforma, generatore,
+                                        [this] { return piattaforma.cartella.toStdString(); });
         if (mostra) {
             gioco->avvia();
             if (!QTest::qWaitForWindowActive(gioco->tavola())) qWarning("the game window did not become active");
@@ -134,7 +134,7 @@ public:
     QtDialoghi dialoghi;
     PiattaformaFinta piattaforma;
     Generatore generatore;
-    Gioco gioco{dialoghi, piattaforma, generatore};
+    Gioco gioco{dialoghi, piattaforma, generatore, [this] { return piattaforma.cartella.toStdString(); }};
 };
 
 // Runs the actions, in order, each on the next modal dialog that opens; the
