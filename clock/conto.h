@@ -9,10 +9,10 @@
 namespace vorbello {
 
 struct Conto {
-    Intero ore = 0;
-    Intero minuti = 0;
+    Intero16 ore = 0;
+    Intero16 minuti = 0;
     float secondi = 0; // always whole
-    Intero restanti = 0;
+    Intero16 restanti = 0;
 
     // A fresh 15-minute countdown: 00:15:00, 900 seconds.
     void imposta();

@@ -8,7 +8,7 @@ namespace vorbello {
 
 namespace {
 
-std::optional<Intero> risposta(std::string_view testo) {
+std::optional<Intero16> risposta(std::string_view testo) {
     try {
         return Memorizza(Val(testo));
     } catch (const ErroreRuntime& e) {
@@ -17,13 +17,13 @@ std::optional<Intero> risposta(std::string_view testo) {
     }
 }
 
-void conta(Intero& contatore) {
-    if (contatore < std::numeric_limits<Intero>::max()) ++contatore;
+void conta(Intero16& contatore) {
+    if (contatore < std::numeric_limits<Intero16>::max()) ++contatore;
 }
 
 } // namespace
 
-Tasto filtraTasto(Intero keyAscii) {
+Tasto filtraTasto(Intero16 keyAscii) {
     if (keyAscii == kBackspace || (keyAscii >= '0' && keyAscii <= '9')) return Tasto::Passa;
     if (keyAscii == kInvio) return Tasto::Giudica;
     return Tasto::Annulla;
@@ -34,7 +34,7 @@ bool testoAmmesso(std::string_view testo) {
            std::all_of(testo.begin(), testo.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-Verdetto giudica(std::string_view testo, Intero risultato, Punteggio& punteggio) {
+Verdetto giudica(std::string_view testo, Intero16 risultato, Punteggio& punteggio) {
     const auto data = risposta(testo);
     if (data && *data == risultato) {
         conta(punteggio.esatte);

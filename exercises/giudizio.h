@@ -9,8 +9,8 @@
 
 namespace vorbello {
 
-inline constexpr Intero kBackspace = 8;
-inline constexpr Intero kInvio = 13;
+inline constexpr Intero16 kBackspace = 8;
+inline constexpr Intero16 kInvio = 13;
 inline constexpr int kCifreRisposta = 4; // the box holds at most four characters
 
 enum class Tasto {
@@ -19,7 +19,7 @@ enum class Tasto {
     Annulla, // anything else never reaches the box
 };
 
-Tasto filtraTasto(Intero keyAscii);
+Tasto filtraTasto(Intero16 keyAscii);
 
 // Whatever reaches the answer box by other ways than typed keys (paste,
 // drag and drop, input methods, assistive technologies) is accepted only when
@@ -32,8 +32,8 @@ inline constexpr const char* kEsatto = "Esatto, è incredibile!!!";
 inline constexpr const char* kSbagliato = "Sbagliato!! ";
 
 struct Punteggio {
-    Intero esatte = 0;
-    Intero errate = 0;
+    Intero16 esatte = 0;
+    Intero16 errate = 0;
 
     // esatte + errate; wider than 16 bits, so it never overflows.
     long totale() const { return long{esatte} + long{errate}; }
@@ -48,6 +48,6 @@ struct Verdetto {
 // Judges the text of the box against the expected answer and counts it.
 // A value that does not fit 16 bits is a wrong answer. A counter stops at
 // 32767 instead of overflowing.
-Verdetto giudica(std::string_view testo, Intero risultato, Punteggio& punteggio);
+Verdetto giudica(std::string_view testo, Intero16 risultato, Punteggio& punteggio);
 
 } // namespace vorbello

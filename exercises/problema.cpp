@@ -1,15 +1,18 @@
 #include "exercises/problema.h"
 
+#include <stdexcept>
+#include <string>
+
 namespace vorbello {
 
 namespace {
 
 // Int(Rnd x n), stored into a 16-bit variable.
-Intero estrai(Generatore& g, double n) { return Memorizza(Int(double{g.Rnd()} * n)); }
+Intero16 estrai(Casuale& g, double n) { return Memorizza(Int(double{g.Rnd()} * n)); }
 
 // Int(Rnd x 5) x 2, drawn again while it is below 2: 2, 4, 6 or 8.
-Intero fattoreAlmenoDue(Generatore& g) {
-    Intero f = 0;
+Intero16 fattoreAlmenoDue(Casuale& g) {
+    Intero16 f = 0;
     do {
         f = Prodotto(estrai(g, 5), 2);
     } while (f < 2);
@@ -18,13 +21,18 @@ Intero fattoreAlmenoDue(Generatore& g) {
 
 } // namespace
 
-Intero estraiSeme(Generatore& g) { return Somma(estrai(g, 1000), 1); }
+const TipoProblema& tipo(Intero16 caso) {
+    if (caso < 1 || caso > kNumeroTipi) throw std::logic_error("tipo di problema sconosciuto: " + std::to_string(caso));
+    return kTipi[std::size_t(caso - 1)];
+}
 
-Problema estraiProblema(Generatore& g, Intero seme) {
+Intero16 estraiSeme(Casuale& g) { return Somma(estrai(g, 1000), 1); }
+
+Problema estraiProblema(Casuale& g, Intero16 seme) {
     Problema p;
     g.Randomize(seme);
-    p.caso = Memorizza(Int(double{g.Rnd()} * 9 + 1));
-    const Intero d = tipo(p.caso).denominatore;
+    p.caso = Memorizza(Int(double{g.Rnd()} * kNumeroTipi + 1));
+    const Intero16 d = tipo(p.caso).denominatore;
 
     switch (p.caso) {
     case 1:
@@ -37,7 +45,7 @@ Problema estraiProblema(Generatore& g, Intero seme) {
         p.fattore = fattoreAlmenoDue(g);
         p.nume = Somma(estrai(g, 3), 1);
         break;
-    case 3:
+    case 3: // fifths, sixths, sevenths: reseeded with the numerator just drawn
     case 4:
     case 5:
         g.Randomize(p.fattore);
@@ -45,7 +53,7 @@ Problema estraiProblema(Generatore& g, Intero seme) {
         p.nume = Somma(estrai(g, d), 1);
         g.Randomize(p.nume);
         break;
-    case 6:
+    case 6: // eighths, ninths, tenths: reseeded with the numerator still 0
     case 7:
     case 8:
         g.Randomize(p.fattore);
@@ -53,13 +61,14 @@ Problema estraiProblema(Generatore& g, Intero seme) {
         g.Randomize(p.nume);
         p.nume = Somma(estrai(g, d), 1);
         break;
-    default: // 9: halves
+    case 9: // halves
         p.fattore = 0;
         g.Randomize(p.fattore);
         p.fattore = Somma(Prodotto(estrai(g, 45), 2), 2);
         g.Randomize(p.nume);
         p.nume = Somma(Memorizza(Int(double{g.Rnd()})), 1);
         break;
+    default: throw std::logic_error("tipo di problema sconosciuto: " + std::to_string(p.caso));
     }
     p.deno = d;
     p.intero = Prodotto(p.fattore, d);

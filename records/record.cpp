@@ -130,7 +130,7 @@ std::string GetSystemDir() {
 }
 #endif
 
-Problema_file preparaCartella(const std::string& cartella) {
+Guasto preparaCartella(const std::string& cartella) {
     fs::path p = percorsoDa(cartella);
     if (!p.has_filename() && p.has_relative_path()) p = p.parent_path(); // "…/vorbello/" is "…/vorbello"
     std::error_code e;
@@ -144,7 +144,7 @@ Problema_file preparaCartella(const std::string& cartella) {
     return std::nullopt;
 }
 
-Problema_file creaSeManca(const std::string& percorso) {
+Guasto creaSeManca(const std::string& percorso) {
     const std::error_code e = creaEsclusivo(percorsoDa(percorso));
     if (!e || e == std::errc::file_exists) return std::nullopt;
     return frase("creare il file del record", percorso, motivoGuasto(e));
@@ -216,7 +216,7 @@ Lettura Leggifiletxt(const std::string& nomefile) {
 
 Record leggiRecord(const std::string& cartella) {
     Record r;
-    const auto riuscito = [&r](const Problema_file& p) {
+    const auto riuscito = [&r](const Guasto& p) {
         if (p) r.guasti.push_back(*p);
         return !p;
     };

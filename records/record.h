@@ -36,7 +36,7 @@ inline constexpr const char* kVariabileCartella = "VORBELLO_DATI";
 std::string GetSystemDir();
 
 // A failure of a record step: a sentence in Italian for the player.
-using Problema_file = std::optional<std::string>;
+using Guasto = std::optional<std::string>;
 
 // A record file holds a short text (a name, some points): at most this many
 // bytes are read, and a longer file is told as a failure.
@@ -51,15 +51,15 @@ inline constexpr const char* kNonUnFile = "non è un file di testo normale";
 std::string motivoGuasto(const std::error_code& e);
 
 // Creates the data directory when it is missing.
-Problema_file preparaCartella(const std::string& cartella);
+Guasto preparaCartella(const std::string& cartella);
 
 // Creates the file with length 0 when it is missing. An existing file (or
 // anything else in its place, a link included) is never opened for writing.
-Problema_file creaSeManca(const std::string& percorso);
+Guasto creaSeManca(const std::string& percorso);
 
 struct Lettura {
     std::string testo;  // the file's whole content, as UTF-8
-    Problema_file errore;
+    Guasto errore;
 };
 
 // Reads the whole file as bytes and gives its text: valid UTF-8 as it is,

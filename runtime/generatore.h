@@ -15,12 +15,21 @@
 
 namespace vorbello {
 
-class Generatore {
+// What the problem generator draws from: Rnd and Randomize. A test can pass
+// its own, to see the draws and reseeds in their order.
+class Casuale {
+public:
+    virtual ~Casuale() = default;
+    virtual float Rnd() = 0;
+    virtual void Randomize(double seme) = 0;
+};
+
+class Generatore : public Casuale {
 public:
     explicit Generatore(std::uint64_t stato = 0x5EED'F0A4'7E11'0B1FULL) : stato_(stato) {}
 
-    float Rnd();
-    void Randomize(double seme);
+    float Rnd() override;
+    void Randomize(double seme) override;
 
     std::uint64_t stato() const { return stato_; }
 

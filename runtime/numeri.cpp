@@ -7,26 +7,26 @@ namespace vorbello {
 
 namespace {
 
-Intero entro16(long valore) {
-    if (valore < std::numeric_limits<Intero>::min() || valore > std::numeric_limits<Intero>::max())
+Intero16 entro16(long valore) {
+    if (valore < std::numeric_limits<Intero16>::min() || valore > std::numeric_limits<Intero16>::max())
         erroreOverflow();
-    return static_cast<Intero>(valore);
+    return static_cast<Intero16>(valore);
 }
 
 } // namespace
 
 double Int(double x) { return std::floor(x); }
 
-Intero Memorizza(double x) {
+Intero16 Memorizza(double x) {
     if (std::isnan(x)) erroreOverflow();
     const double arrotondato = std::nearbyint(x); // default rounding mode: halves to even
     if (arrotondato < -32768.0 || arrotondato > 32767.0) erroreOverflow();
-    return static_cast<Intero>(arrotondato);
+    return static_cast<Intero16>(arrotondato);
 }
 
-Intero Somma(Intero a, Intero b) { return entro16(long{a} + long{b}); }
-Intero Differenza(Intero a, Intero b) { return entro16(long{a} - long{b}); }
-Intero Prodotto(Intero a, Intero b) { return entro16(long{a} * long{b}); }
+Intero16 Somma(Intero16 a, Intero16 b) { return entro16(long{a} + long{b}); }
+Intero16 Differenza(Intero16 a, Intero16 b) { return entro16(long{a} - long{b}); }
+Intero16 Prodotto(Intero16 a, Intero16 b) { return entro16(long{a} * long{b}); }
 
 std::string Format(double valore, std::string_view modello) {
     const double intero = std::round(valore);
@@ -97,6 +97,6 @@ double Val(std::string_view testo) {
     return std::isfinite(v) ? v : (v > 0 ? std::numeric_limits<double>::max() : -std::numeric_limits<double>::max());
 }
 
-std::string Testo(Intero valore) { return std::to_string(valore); }
+std::string Testo(Intero16 valore) { return std::to_string(valore); }
 
 } // namespace vorbello

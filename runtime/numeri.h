@@ -11,20 +11,20 @@
 
 namespace vorbello {
 
-using Intero = std::int16_t;
+using Intero16 = std::int16_t;
 
 // The largest whole number not above x.
 double Int(double x);
 
 // Stores a float into a 16-bit variable: round to nearest, halves to even;
 // the overflow error outside -32768..32767 (and for NaN).
-Intero Memorizza(double x);
+Intero16 Memorizza(double x);
 
 // Checked 16-bit arithmetic: the overflow error when the exact result does
 // not fit.
-Intero Somma(Intero a, Intero b);
-Intero Differenza(Intero a, Intero b);
-Intero Prodotto(Intero a, Intero b);
+Intero16 Somma(Intero16 a, Intero16 b);
+Intero16 Differenza(Intero16 a, Intero16 b);
+Intero16 Prodotto(Intero16 a, Intero16 b);
 
 // Format with a digit pattern: "0" is a digit always shown, "#" a digit shown
 // only when significant, every other character is copied as it stands. The
@@ -37,6 +37,6 @@ std::string Format(double valore, std::string_view modello);
 double Val(std::string_view testo);
 
 // A 16-bit integer joined to text: its decimal digits, the minus sign first.
-std::string Testo(Intero valore);
+std::string Testo(Intero16 valore);
 
 } // namespace vorbello

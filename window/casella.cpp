@@ -45,7 +45,7 @@ void CasellaRisposta::keyPressEvent(QKeyEvent* evento) {
         QLineEdit::keyPressEvent(evento);
         return;
     }
-    Intero KeyAscii = Intero(codice);
+    Intero16 KeyAscii = Intero16(codice);
     KeyPress(KeyAscii);
     if (KeyAscii == 0) {
         evento->accept();

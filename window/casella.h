@@ -20,7 +20,7 @@ public:
 
     // KeyPress: called with the key's character code before the box takes it;
     // a code set to 0 cancels the key.
-    std::function<void(Intero& KeyAscii)> KeyPress;
+    std::function<void(Intero16& KeyAscii)> KeyPress;
 
     // The character code of a key event, or -1 for a key without a character.
     static int codiceTasto(const QKeyEvent& evento);

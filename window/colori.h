@@ -6,7 +6,7 @@
 #include <QColor>
 #include <QPalette>
 
-#include "exercises/problema.h"
+#include "runtime/colore.h"
 
 namespace vorbello {
 

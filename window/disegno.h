@@ -5,9 +5,11 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <vector>
 
-#include "exercises/problema.h"
+#include "exercises/tipi.h"
+#include "runtime/colore.h"
 
 namespace vorbello::disegno {
 
@@ -16,7 +18,7 @@ inline constexpr int kLarghezza = 14280; // client area, twips
 inline constexpr int kAltezza = 10005;
 inline constexpr Colore kSfondo = 0x00C0FFFF; // light yellow
 
-enum class Tipo { Etichetta, Casella, Pulsante };
+enum class TipoControllo { Etichetta, Casella, Pulsante };
 enum class Allinea { Sinistra, Centro };
 
 struct Carattere {
@@ -34,7 +36,7 @@ enum class Puntatore { Finestra, Icona, Testo, Freccia };
 
 struct Controllo {
     const char* nome;
-    Tipo tipo;
+    TipoControllo tipo;
     int L, T, W, H;
     const char* testo;
     Carattere carattere = kCarattereFinestra;
@@ -63,7 +65,7 @@ inline constexpr const char* kLineaNome = "Linea di frazione";
 
 struct Barra {
     const char* nome;
-    std::vector<int> sinistre;      // left edge of segments 1, 2, ...
+    std::span<const int> sinistre;  // left edge of segments 1, 2, ...
     int larghezza;
     int larghezzaEstremi;           // first and last segment (Shape8: 675)
     std::optional<Colore> bordo;    // at creation; none: the window-text colour
@@ -73,7 +75,36 @@ struct Barra {
 
 inline constexpr int kBarraTop = 3840, kBarraAltezza = 495;
 
-// Shape1 .. Shape9, in that order: bar k shows the problems of kind k.
-extern const std::array<Barra, 9> kBarre;
+inline constexpr int kSinistre1[] = {1440, 3000, 4560, 6120};
+inline constexpr int kSinistre2[] = {1440, 3540, 5640};
+inline constexpr int kSinistre3[] = {1440, 2715, 3990, 5250, 6480};
+inline constexpr int kSinistre4[] = {1440, 2475, 3495, 4545, 5595, 6600};
+inline constexpr int kSinistre5[] = {1440, 2295, 3195, 4095, 4995, 5895, 6795};
+inline constexpr int kSinistre6[] = {1440, 2205, 3000, 3795, 4575, 5355, 6150, 6915};
+inline constexpr int kSinistre7[] = {1440, 2160, 2880, 3600, 4275, 4965, 5640, 6315, 6960};
+inline constexpr int kSinistre8[] = {1440, 2100, 2775, 3405, 4080, 4680, 5280, 5880, 6480, 7080};
+inline constexpr int kSinistre9[] = {1440, 4570};
+
+// Shape1, Shape2, ..., in that order: bar k shows the problems of kind k.
+inline constexpr std::array<Barra, kNumeroTipi> kBarre{{
+    {"Shape1", kSinistre1, 1605, 1605, Colore{0x00FF0000}, 0x00FFFF00, Colore{0x00FF8080}},
+    {"Shape2", kSinistre2, 2115, 2115, Colore{0x0000C000}, 0x00000000, std::nullopt},
+    {"Shape3", kSinistre3, 1290, 1290, std::nullopt, 0x00FFC0C0, std::nullopt},
+    {"Shape4", kSinistre4, 1155, 1155, Colore{0x00C00000}, 0x00FF80FF, std::nullopt},
+    {"Shape5", kSinistre5, 915, 915, std::nullopt, 0x00FF8080, std::nullopt},
+    {"Shape6", kSinistre6, 810, 810, Colore{0x00000000}, 0x0080FFFF, std::nullopt},
+    {"Shape7", kSinistre7, 735, 735, std::nullopt, 0x00FFFF80, std::nullopt},
+    {"Shape8", kSinistre8, 690, 675, std::nullopt, 0x00FFFF80, std::nullopt},
+    // Both halves get a solid fill, so the counted half shows its colour.
+    {"Shape9", kSinistre9, 3200, 3200, std::nullopt, 0x00FFFFFF, std::nullopt},
+}};
+
+// Each bar has as many segments as its kind's denominator.
+constexpr bool barreDeiTipi() {
+    for (std::size_t k = 0; k < kBarre.size(); ++k)
+        if (kBarre[k].sinistre.size() != std::size_t(kTipi[k].denominatore)) return false;
+    return true;
+}
+static_assert(barreDeiTipi(), "every bar has as many segments as its kind's denominator");
 
 } // namespace vorbello::disegno

@@ -39,9 +39,6 @@ struct DialogoAperto {
     int& n;
 };
 
-// The order in which every problem hides and resets the bars.
-constexpr std::array<int, 9> kOrdineAzzeramento{2, 1, 3, 4, 5, 6, 7, 8, 9};
-
 } // namespace
 
 Tavola::Tavola(Servizi servizi, QWidget* parent) : QMainWindow(parent), servizi_(std::move(servizi)) {
@@ -99,7 +96,7 @@ void Tavola::costruisci() {
         QWidget* w = nullptr;
         const QString testo = QString::fromUtf8(c.testo);
         switch (c.tipo) {
-        case disegno::Tipo::Etichetta: {
+        case disegno::TipoControllo::Etichetta: {
             auto* e = new Etichetta(c.adatta, superficie);
             e->setAlignment((c.allinea == Allinea::Centro ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
             if (c.bordo) {
@@ -111,7 +108,7 @@ void Tavola::costruisci() {
             w = e;
             break;
         }
-        case disegno::Tipo::Casella: {
+        case disegno::TipoControllo::Casella: {
             auto* t = new CasellaRisposta(superficie);
             t->setAlignment(Qt::AlignCenter);
             QPalette p = t->palette();
@@ -120,7 +117,7 @@ void Tavola::costruisci() {
             w = t;
             break;
         }
-        case disegno::Tipo::Pulsante: {
+        case disegno::TipoControllo::Pulsante: {
             auto* b = new PulsanteGrafico(superficie);
             b->setFaccia(qcolore(*c.sfondo));
             w = b;
@@ -176,7 +173,7 @@ void Tavola::costruisci() {
     cmdExit->setImmagini(immagini::kDivieto, immagini::kDivieto, immagini::kDivieto);
     connect(cmdNext, &QAbstractButton::clicked, this, [this] { gestore(&Tavola::cmdNext_Click); });
     connect(cmdExit, &QAbstractButton::clicked, this, [this] { gestore(&Tavola::cmdExit_Click); });
-    txtAnswer->KeyPress = [this](Intero& KeyAscii) { gestore([&] { txtAnswer_KeyPress(KeyAscii); }); };
+    txtAnswer->KeyPress = [this](Intero16& KeyAscii) { gestore([&] { txtAnswer_KeyPress(KeyAscii); }); };
 
     setTabOrder(cmdExit, cmdNext);
     setTabOrder(cmdNext, txtAnswer);
@@ -358,7 +355,7 @@ void Tavola::mostraProblema(const Problema& p) {
     b.setAccessibleDescription(b.descrizione());
 }
 
-void Tavola::txtAnswer_KeyPress(Intero& KeyAscii) {
+void Tavola::txtAnswer_KeyPress(Intero16& KeyAscii) {
     switch (filtraTasto(KeyAscii)) {
     case Tasto::Passa: return;
     case Tasto::Annulla: KeyAscii = 0; return;

@@ -48,7 +48,7 @@ public:
     void cmdNext_Click();
     void cmdExit_Click();
     void new_Click();
-    void txtAnswer_KeyPress(Intero& KeyAscii);
+    void txtAnswer_KeyPress(Intero16& KeyAscii);
     void Timer1_Timer();
 
     // The window's public function: the data directory, from the service.
@@ -71,15 +71,15 @@ public:
     QLabel* Image1;
     QAction* nuovo; // the menu item `new`
     QTimer Timer1;
-    std::array<BarraSegmenti*, 9> Shape; // Shape[0] is Shape1
+    std::array<BarraSegmenti*, kNumeroTipi> Shape; // Shape[0] is Shape1
 
     BarraSegmenti& barra(int k) { return *Shape.at(std::size_t(k - 1)); }
 
     // Form-level variables.
-    Intero risultato = 0;
+    Intero16 risultato = 0;
     Punteggio punteggio;     // esatte, errate
-    Intero caso = 0;
-    Intero deno = 0;
+    Intero16 caso = 0;
+    Intero16 deno = 0;
     Conto conto;             // ore, minuti, secondi, restanti
     std::string cartella;
 

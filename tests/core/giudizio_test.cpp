@@ -9,7 +9,7 @@ namespace {
 struct CasoTasto { int codice; Tasto atteso; };
 class FiltroTest : public ::testing::TestWithParam<CasoTasto> {};
 TEST_P(FiltroTest, LetsOnlyDigitsAndBackspaceThrough) {
-    EXPECT_EQ(filtraTasto(Intero(GetParam().codice)), GetParam().atteso) << GetParam().codice;
+    EXPECT_EQ(filtraTasto(Intero16(GetParam().codice)), GetParam().atteso) << GetParam().codice;
 }
 INSTANTIATE_TEST_SUITE_P(Tabella, FiltroTest, ::testing::Values(
     CasoTasto{'0', Tasto::Passa}, CasoTasto{'5', Tasto::Passa}, CasoTasto{'9', Tasto::Passa},
@@ -38,7 +38,7 @@ class GiudizioTest : public ::testing::TestWithParam<CasoGiudizio> {};
 TEST_P(GiudizioTest, JudgesAndCounts) {
     const auto& c = GetParam();
     Punteggio punti{3, 2};
-    const Verdetto v = giudica(c.testo, Intero(c.risultato), punti);
+    const Verdetto v = giudica(c.testo, Intero16(c.risultato), punti);
     EXPECT_EQ(v.esatto, c.esatto);
     EXPECT_EQ(v.messaggio, c.messaggio);
     EXPECT_EQ(v.colore, c.esatto ? Colore{0xFF0000} : Colore{0x0000FF});

@@ -1,5 +1,8 @@
 #include <map>
 #include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -26,7 +29,7 @@ const std::vector<Problema>& campione() {
 TEST(Problemi, EveryProblemIsConsistent) {
     for (const auto& p : campione()) {
         ASSERT_GE(p.caso, 1);
-        ASSERT_LE(p.caso, 9);
+        ASSERT_LE(p.caso, kNumeroTipi);
         ASSERT_EQ(p.deno, tipo(p.caso).denominatore);
         ASSERT_EQ(p.intero, p.fattore * p.deno);
         ASSERT_EQ(p.risultato, p.fattore * p.nume);
@@ -125,7 +128,64 @@ TEST(Problemi, EdgeCasesAllOccur) {
     EXPECT_EQ(prodottoMassimo, 800);
 }
 
-TEST(Problemi, TheKindTableMatchesTheBars) {
+// A source of numbers that gives the values it is told and writes down every
+// draw and every reseed, in order.
+class Registro : public Casuale {
+public:
+    explicit Registro(std::vector<float> valori) : valori_(std::move(valori)) {}
+    float Rnd() override {
+        chiamate.push_back("Rnd");
+        return k_ < valori_.size() ? valori_[k_++] : 0.5f;
+    }
+    void Randomize(double seme) override { chiamate.push_back("Randomize " + std::to_string(int(seme))); }
+    std::vector<std::string> chiamate;
+
+private:
+    std::vector<float> valori_;
+    std::size_t k_ = 0;
+};
+
+struct Sequenza { int caso; std::vector<std::string> chiamate; };
+class SequenzaTest : public ::testing::TestWithParam<Sequenza> {};
+
+// The draws and reseeds of each kind, in their order; every draw after the
+// kind's is 0.5, so the multiplier is 4 at its first draw and the numerator
+// half the denominator, rounded down, plus one.
+TEST_P(SequenzaTest, DrawsAndReseedsInTheGamesOrder) {
+    const int k = GetParam().caso;
+    Registro r({(float(k) - 0.5f) / float(kNumeroTipi)});
+    const Problema p = estraiProblema(r, 777);
+    EXPECT_EQ(p.caso, k);
+    EXPECT_EQ(r.chiamate, GetParam().chiamate);
+}
+
+const std::string kRnd = "Rnd";
+INSTANTIATE_TEST_SUITE_P(Tabella, SequenzaTest, ::testing::Values(
+    Sequenza{1, {"Randomize 777", kRnd, "Randomize 0", kRnd, kRnd}},
+    Sequenza{2, {"Randomize 777", kRnd, "Randomize 0", kRnd, kRnd}},
+    Sequenza{3, {"Randomize 777", kRnd, "Randomize 0", kRnd, kRnd, "Randomize 3"}},
+    Sequenza{4, {"Randomize 777", kRnd, "Randomize 0", kRnd, kRnd, "Randomize 4"}},
+    Sequenza{5, {"Randomize 777", kRnd, "Randomize 0", kRnd, kRnd, "Randomize 4"}},
+    Sequenza{6, {"Randomize 777", kRnd, "Randomize 0", kRnd, "Randomize 0", kRnd}},
+    Sequenza{7, {"Randomize 777", kRnd, "Randomize 0", kRnd, "Randomize 0", kRnd}},
+    Sequenza{8, {"Randomize 777", kRnd, "Randomize 0", kRnd, "Randomize 0", kRnd}},
+    Sequenza{9, {"Randomize 777", kRnd, "Randomize 0", kRnd, "Randomize 0", kRnd}}),
+    [](const auto& info) { return "tipo" + std::to_string(info.param.caso); });
+
+// A multiplier below 2 is drawn again, and every draw is a draw of its own.
+TEST(SequenzaTest, AMultiplierBelowTwoIsDrawnAgain) {
+    Registro r({(2.0f - 0.5f) / float(kNumeroTipi), 0.1f, 0.1f, 0.5f});
+    const Problema p = estraiProblema(r, 5);
+    EXPECT_EQ(p.fattore, 4);
+    EXPECT_EQ(r.chiamate, (std::vector<std::string>{"Randomize 5", kRnd, "Randomize 0", kRnd, kRnd, kRnd, kRnd}));
+}
+
+TEST(Problemi, AnUnknownKindFailsLoudly) {
+    EXPECT_THROW(tipo(0), std::logic_error);
+    EXPECT_THROW(tipo(Intero16(kNumeroTipi + 1)), std::logic_error);
+}
+
+TEST(Problemi, EachKindHasItsDenominatorAndBorderColour) {
     const int denominatori[] = {4, 3, 5, 6, 7, 8, 9, 10, 2};
     for (int k = 1; k <= 9; ++k) EXPECT_EQ(tipo(k).denominatore, denominatori[k - 1]);
     EXPECT_EQ(tipo(1).bordo, Colore{0});

@@ -275,7 +275,7 @@ void TestAvvio::theFirstProblemComesOncePerLoad() {
     Partita p;
     Tavola& t = p.t();
     const QString problema = t.lblnum1->Caption() + "|" + t.lblnum2->Caption() + "|" + t.lbldeno->Caption();
-    const Intero risultato = t.risultato;
+    const Intero16 risultato = t.risultato;
     // A dialog opened and closed, and the window activated again.
     QtDialoghi veri;
     Risponditore r({tasto(Qt::Key_Return)});

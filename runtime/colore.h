@@ -1,0 +1,13 @@
+#pragma once
+// Colours as the game's design writes them: 32-bit values 0x00BBGGRR; a
+// value whose top byte is 0x80 names a system colour by its low byte.
+
+#include <cstdint>
+
+namespace vorbello {
+
+using Colore = std::uint32_t;
+
+inline constexpr Colore kTestoFinestra = 0x80000008; // system colour 8, the window-text colour
+
+} // namespace vorbello
