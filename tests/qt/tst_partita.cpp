@@ -157,40 +157,47 @@ void TestPartita::anAssistiveTechnologyCannotSetLetters() {
 }
 
 void TestPartita::judging_data() {
-    QTest::addColumn<QString>("come"); // how the answer is made from risultato
-    QTest::newRow("giusta") << "giusta";
-    QTest::newRow("sbagliata") << "sbagliata";
-    QTest::newRow("zeri davanti") << "zeri";
-    QTest::newRow("casella vuota") << "vuota";
-    QTest::newRow("oltre 16 bit da fuori") << "enorme";
+    QTest::addColumn<QString>("digitato");  // typed, or put into the box from outside
+    QTest::addColumn<bool>("daFuori");
+    QTest::addColumn<QString>("casella");    // what the box then holds
+    QTest::addColumn<QString>("verdetto");
+    QTest::addColumn<quint32>("colore");     // 0x00BBGGRR
+    QTest::addColumn<QStringList>("contatori"); // right, wrong, total
+    const QString esatto = QStringLiteral("Esatto, è incredibile!!!"), sbagliato = QStringLiteral("Sbagliato!! 6");
+    const quint32 blu = 0xFF0000, rosso = 0x0000FF;
+    // The first problem of the test's game is 3/8 of 16: the answer is 6.
+    QTest::newRow("giusta") << "6" << false << "6" << esatto << blu << QStringList{"1", "0", "1"};
+    QTest::newRow("sbagliata") << "7" << false << "7" << sbagliato << rosso << QStringList{"0", "1", "1"};
+    QTest::newRow("zeri davanti") << "0006" << false << "0006" << esatto << blu << QStringList{"1", "0", "1"};
+    QTest::newRow("casella vuota: zero") << "" << false << "" << sbagliato << rosso << QStringList{"0", "1", "1"};
+    QTest::newRow("quinta cifra rifiutata") << "00066" << false << "0006" << esatto << blu << QStringList{"1", "0", "1"};
+    QTest::newRow("cinque cifre da fuori: quattro restano")
+        << "65542" << true << "6554" << sbagliato << rosso << QStringList{"0", "1", "1"};
+    QTest::newRow("lettere da fuori: rifiutate") << "6a" << true << "" << sbagliato << rosso << QStringList{"0", "1", "1"};
 }
 
 void TestPartita::judging() {
-    QFETCH(QString, come);
+    QFETCH(QString, digitato);
+    QFETCH(bool, daFuori);
+    QFETCH(QString, casella);
+    QFETCH(QString, verdetto);
+    QFETCH(quint32, colore);
+    QFETCH(QStringList, contatori);
     Tavola& tv = t();
-    const int r = tv.risultato;
-    QString risposta = QString::number(r);
-    if (come == "sbagliata") risposta = QString::number(r + 1);
-    if (come == "zeri") risposta = QString::number(r).rightJustified(4, QLatin1Char('0'));
-    if (come == "vuota") risposta.clear();
-    const bool esatta = come == "giusta" || come == "zeri" || (come == "vuota" && r == 0) ||
-                        (come == "enorme" && r == 9999);
+    QCOMPARE(tv.lblnum2->Caption() + QLatin1Char('/') + tv.lbldeno->Caption() + QLatin1Char(' ') + tv.lblnum1->Caption(),
+             QStringLiteral("3/8 16"));
 
-    if (come == "enorme") tv.txtAnswer->setText(QStringLiteral("99999"));
-    else partita->digita(risposta);
-    const QString nellaCasella = tv.txtAnswer->text();
+    if (daFuori) tv.txtAnswer->setText(digitato);
+    else partita->digita(digitato);
+    QCOMPARE(tv.txtAnswer->text(), casella);
     partita->invio();
 
-    QCOMPARE(tv.lblMessage->Caption(), esatta ? QStringLiteral("Esatto, è incredibile!!!")
-                                               : QStringLiteral("Sbagliato!! ") + QString::number(r));
-    QCOMPARE(tv.lblMessage->foreColor(), esatta ? bgr(0xFF0000) : bgr(0x0000FF));
-    QCOMPARE(tv.lblScore->Caption(), esatta ? QStringLiteral("1") : QStringLiteral("0"));
-    QCOMPARE(tv.lblScore1->Caption(), esatta ? QStringLiteral("0") : QStringLiteral("1"));
-    QCOMPARE(tv.lblScore2->Caption(), QStringLiteral("1"));
+    QCOMPARE(tv.lblMessage->Caption(), verdetto);
+    QCOMPARE(tv.lblMessage->foreColor(), bgr(colore));
+    QCOMPARE((QStringList{tv.lblScore->Caption(), tv.lblScore1->Caption(), tv.lblScore2->Caption()}), contatori);
     QVERIFY(tv.cmdNext->isEnabled());
     QCOMPARE(QApplication::focusWidget(), tv.cmdNext);
-    QCOMPARE(tv.txtAnswer->text(), nellaCasella); // the typed answer stays
-    QVERIFY(nellaCasella.size() <= 4);
+    QCOMPARE(tv.txtAnswer->text(), casella); // the typed answer stays
 }
 
 void TestPartita::aWholeGameByKeyboard() {
