@@ -172,7 +172,10 @@ void TestTastiera::aWholeGameWithTheKeyboardAlone() {
     t.activateWindow(); // what the window manager does when a dialog closes
     QVERIFY(QTest::qWaitForWindowActive(&t));
     QTRY_VERIFY(QApplication::focusWidget());
-    // Tab to the exit button and Enter: Yes, then the farewell.
+    // Tab reaches the exit button. Its handler is then called directly, not
+    // by Enter: the test's End throws, and an exception must not cross Qt's
+    // event dispatch. The confirmation is answered by keys: Yes, then the
+    // farewell.
     for (int k = 0; k < 3 && QApplication::focusWidget() != t.cmdExit; ++k)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), t.cmdExit);
