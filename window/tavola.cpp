@@ -141,7 +141,14 @@ void Tavola::costruisci() {
         creati.insert(w->objectName(), w);
     }
 
-    auto et = [&](const char* nome) { return static_cast<Etichetta*>(creati.value(QLatin1String(nome))); };
+    // A control the design does not provide, or provides as another kind,
+    // stops the program at once with its name.
+    const auto trova = [&]<class T>(const char* nome, T*) {
+        T* w = qobject_cast<T*>(creati.value(QLatin1String(nome)));
+        if (!w) qFatal("Il disegno della finestra non ha il controllo %s", nome);
+        return w;
+    };
+    const auto et = [&](const char* nome) { return trova(nome, static_cast<Etichetta*>(nullptr)); };
     Label9 = et("Label9");
     lblnum2 = et("lblnum2");
     lbldeno = et("lbldeno");
@@ -164,9 +171,9 @@ void Tavola::costruisci() {
     lblnome = et("lblnome");
     Label13 = et("Label13");
     lblpunti = et("lblpunti");
-    txtAnswer = static_cast<CasellaRisposta*>(creati.value(QStringLiteral("txtAnswer")));
-    cmdNext = static_cast<PulsanteGrafico*>(creati.value(QStringLiteral("cmdNext")));
-    cmdExit = static_cast<PulsanteGrafico*>(creati.value(QStringLiteral("cmdExit")));
+    txtAnswer = trova("txtAnswer", static_cast<CasellaRisposta*>(nullptr));
+    cmdNext = trova("cmdNext", static_cast<PulsanteGrafico*>(nullptr));
+    cmdExit = trova("cmdExit", static_cast<PulsanteGrafico*>(nullptr));
 
     cmdNext->setImmagini(immagini::kSorride, immagini::kSeria, immagini::kRide);
     cmdNext->setEnabled(false);
