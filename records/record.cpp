@@ -93,7 +93,8 @@ namespace {
 // The data directory a teacher or a test names for one run, if any.
 std::optional<std::string> cartellaDaAmbiente() {
 #ifdef _WIN32
-    const wchar_t* valore = _wgetenv(L"VORBELLO_DATI");
+    const std::string nome(kVariabileCartella);
+    const wchar_t* valore = _wgetenv(std::wstring(nome.begin(), nome.end()).c_str());
     if (!valore || !*valore) return std::nullopt;
     const auto utf8 = fs::path(valore).u8string();
     return std::string(utf8.begin(), utf8.end());
@@ -156,11 +157,12 @@ Lettura nonLetto(const std::string& nomefile, const std::string& perche) {
     return {{}, frase("leggere il file del record", nomefile, perche)};
 }
 
-// What stands at the path, when it is not a regular file: nothing else is
-// ever opened, so that neither a pipe nor a device can hold the start-up.
-std::optional<std::string> nonNormale(const fs::file_status& stato) {
-    if (fs::is_regular_file(stato)) return std::nullopt;
-    if (fs::is_directory(stato)) return motivoGuasto(std::make_error_code(std::errc::is_a_directory));
+// Why what stands at the path is not read, when it is not a regular file:
+// nothing else is ever read, so that neither a pipe nor a device can hold
+// the start-up.
+std::optional<std::string> nonNormale(bool regolare, bool cartella) {
+    if (regolare) return std::nullopt;
+    if (cartella) return motivoGuasto(std::make_error_code(std::errc::is_a_directory));
     return std::string(kNonUnFile);
 }
 
@@ -173,7 +175,8 @@ Lettura Leggifiletxt(const std::string& nomefile) {
     std::error_code e;
     const auto stato = fs::status(p, e);
     if (e) return nonLetto(nomefile, motivoGuasto(e));
-    if (const auto perche = nonNormale(stato)) return nonLetto(nomefile, *perche);
+    if (const auto perche = nonNormale(fs::is_regular_file(stato), fs::is_directory(stato)))
+        return nonLetto(nomefile, *perche);
 
     // One byte beyond the limit tells a file that is too long.
     std::string byte(kMassimoByteRecord + 1, '\0');
@@ -191,10 +194,10 @@ Lettura Leggifiletxt(const std::string& nomefile) {
     const int fd = ::open(p.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return nonLetto(nomefile, motivoGuasto({errno, std::generic_category()}));
     struct stat aperto {};
-    if (::fstat(fd, &aperto) != 0 || !S_ISREG(aperto.st_mode)) {
+    const bool visto = ::fstat(fd, &aperto) == 0;
+    if (const auto perche = nonNormale(visto && S_ISREG(aperto.st_mode), visto && S_ISDIR(aperto.st_mode))) {
         ::close(fd);
-        return nonLetto(nomefile, S_ISDIR(aperto.st_mode) ? motivoGuasto(std::make_error_code(std::errc::is_a_directory))
-                                                          : std::string(kNonUnFile));
+        return nonLetto(nomefile, *perche);
     }
     while (letti < byte.size()) {
         const ssize_t n = ::read(fd, byte.data() + letti, byte.size() - letti);

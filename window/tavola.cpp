@@ -30,12 +30,13 @@ QString qtesto(const std::string& s) { return QString::fromStdString(s); }
 QString daFuori(const std::string& testo) { return qtesto(isolato(testo)); }
 QString daFuori(const QString& testo) { return daFuori(testo.toStdString()); }
 
-// Counts one of the game's dialogs as open for as long as it lives.
-struct DialogoAperto {
-    explicit DialogoAperto(int& aperti) : n(aperti) { ++n; }
-    ~DialogoAperto() { --n; }
-    DialogoAperto(const DialogoAperto&) = delete;
-    DialogoAperto& operator=(const DialogoAperto&) = delete;
+// Counts one more for as long as it lives: an open dialog, a dialog under
+// which the clock holds, a tick in progress.
+struct Conteggio {
+    explicit Conteggio(int& contatore) : n(contatore) { ++n; }
+    ~Conteggio() { --n; }
+    Conteggio(const Conteggio&) = delete;
+    Conteggio& operator=(const Conteggio&) = delete;
     int& n;
 };
 
@@ -269,17 +270,17 @@ void Tavola::gestore(const std::function<void()>& h) {
 }
 
 QString Tavola::InputBox(const QString& prompt, const QString& titolo) {
-    const DialogoAperto aperto(dialoghiAperti_);
+    const Conteggio aperto(dialoghiAperti_);
     return servizi_.dialoghi.InputBox(prompt, titolo);
 }
 
 int Tavola::MsgBox(const QString& prompt, int pulsanti, const QString& titolo) {
-    const DialogoAperto aperto(dialoghiAperti_);
+    const Conteggio aperto(dialoghiAperti_);
     return servizi_.dialoghi.MsgBox(prompt, pulsanti, titolo);
 }
 
 int Tavola::MsgBoxOrologioFermo(const QString& prompt, int pulsanti) {
-    const DialogoAperto fermo(orologioFermo_);
+    const Conteggio fermo(orologioFermo_);
     return MsgBox(prompt, pulsanti);
 }
 
@@ -402,7 +403,7 @@ void Tavola::Timer1_Timer() {
     if (tickInCorso_ || orologioFermo_ > 0) return;
     const bool scadenza = lblconto->Caption() == QLatin1String(kTempoScaduto) || conto.restanti < 1;
     if (scadenza && dialoghiAperti_ > 0) return;
-    const DialogoAperto inCorso(tickInCorso_);
+    const Conteggio inCorso(tickInCorso_);
 
     if (lblconto->Caption() == QLatin1String(kTempoScaduto)) cmdExit_Click();
     if (conto.restanti < 1) {
