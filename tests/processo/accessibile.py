@@ -11,9 +11,11 @@ import os
 import re
 import subprocess
 import sys
+import tempfile
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 INVIO = 0xFF0D  # the Return keysym
 
@@ -21,7 +23,12 @@ INVIO = 0xFF0D  # the Return keysym
 def aspetta(cosa, descrizione, secondi=15):
     fine = time.time() + secondi
     while time.time() < fine:
-        trovato = cosa()
+        try:
+            trovato = cosa()
+        except GLib.GError:
+            # A window that closed while it was being read: its objects are
+            # gone from the bus, and the next look finds what stands now.
+            trovato = None
         if trovato:
             return trovato
         time.sleep(0.1)
@@ -64,7 +71,9 @@ def premi(pulsante):
 
 def main():
     scrivania = pyatspi.Registry.getDesktop(0)  # starts the accessibility bus first
-    ambiente = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+    dati = tempfile.TemporaryDirectory(prefix="vorbello-accessibile-")
+    ambiente = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
+                    VORBELLO_DATI=dati.name)
     gioco = subprocess.Popen([sys.argv[1]], env=ambiente)
     try:
         app = aspetta(lambda: applicazione(scrivania), "the application")
@@ -105,8 +114,7 @@ def main():
         aspetta(lambda: risposta.getState().contains(pyatspi.STATE_FOCUSED), "the focus in the answer box")
         risposta.queryEditableText().setTextContents(str(intero * nume // deno))
         pyatspi.Registry.generateKeyboardEvent(INVIO, None, pyatspi.KEY_SYM)
-        verdetto = aspetta(lambda: trova(tavola, "label", "Esatto, è incredibile!!!"), "the verdict")
-        assert verdetto is not None
+        aspetta(lambda: trova(tavola, "label", "Esatto, è incredibile!!!"), "the verdict")
         assert nuovo.description.startswith("Esatto, è incredibile!!!"), nuovo.description
         assert trova(tavola, "label", "1") is not None
 
@@ -122,6 +130,8 @@ def main():
     finally:
         if gioco.poll() is None:
             gioco.kill()
+            gioco.wait()
+        dati.cleanup()
     print("1 passed, 0 failed")
 
 
