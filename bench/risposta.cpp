@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -62,22 +63,24 @@ int main(int argc, char* argv[]) {
     Gioco gioco(dialoghi, piattaforma, generatore, [&] { return piattaforma.cartella.toStdString(); });
     gioco.avvia();
     Tavola& t = *gioco.tavola();
-    t.Timer1.stop();
+    t.findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
+    auto* txtAnswer = t.findChild<QWidget*>(QStringLiteral("txtAnswer"));
+    auto* cmdNext = t.findChild<QWidget*>(QStringLiteral("cmdNext"));
     QApplication::processEvents();
     Dipinto dipinto;
-    t.lblMessage->installEventFilter(&dipinto);
+    t.findChild<QWidget*>(QStringLiteral("lblMessage"))->installEventFilter(&dipinto);
 
     std::vector<double> tempi;
     for (int k = 0; k < 1000; ++k) {
-        const QString risposta = QString::number(k % 2 ? t.risultato : t.risultato + 1);
-        for (QChar c : risposta) premi(t.txtAnswer, c.unicode(), QString(c));
+        const QString risposta = QString::number(k % 2 ? t.stato().risultato : t.stato().risultato + 1);
+        for (QChar c : risposta) premi(txtAnswer, c.unicode(), QString(c));
         dipinto.fatto = false;
         QElapsedTimer cronometro;
         cronometro.start();
-        premi(t.txtAnswer, Qt::Key_Return, QStringLiteral("\r"));
+        premi(txtAnswer, Qt::Key_Return, QStringLiteral("\r"));
         while (!dipinto.fatto) QApplication::processEvents(QEventLoop::AllEvents, 5);
         tempi.push_back(cronometro.nsecsElapsed() / 1e6);
-        premi(t.cmdNext, Qt::Key_Return, QStringLiteral("\r"));
+        premi(cmdNext, Qt::Key_Return, QStringLiteral("\r"));
         QApplication::processEvents();
     }
     std::sort(tempi.begin(), tempi.end());

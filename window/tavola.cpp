@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
+#include <QTimer>
 
 #include "records/record.h"
 #include "runtime/esterno.h"
@@ -52,10 +53,11 @@ Tavola::Tavola(Servizi servizi, QWidget* parent) : QMainWindow(parent), servizi_
     costruisciMenu();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    Timer1.setObjectName(QStringLiteral("Timer1"));
-    Timer1.setInterval(1000);
-    connect(&Timer1, &QTimer::timeout, this, [this] { gestore(&Tavola::Timer1_Timer); });
-    Timer1.start();
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, [this] { gestore(&Tavola::Timer1_Timer); });
+    Timer1->start();
 }
 
 Tavola::~Tavola() = default;
@@ -291,7 +293,7 @@ void Tavola::Form_Load() {
     g.Randomize(servizi_.piattaforma.Timer());
     g.Randomize(servizi_.piattaforma.Timer());
     punteggio = {};
-    Timer1.stop();
+    Timer1->stop();
     const QString nome = daFuori(InputBox(QStringLiteral("Come ti chiami?")));
     MsgBox(QStringLiteral(" ") + nome + QStringLiteral(" vediamo se sei un vero campione  "), msg::OKOnly);
     lblnome1->setCaption(nome);
@@ -314,6 +316,8 @@ void Tavola::Form_Load() {
 void Tavola::Form_Activate() { cmdNext_Click(); }
 
 std::string Tavola::GetSystemDir() { return servizi_.GetSystemDir(); }
+
+const Tavola::Stato Tavola::stato() const { return {risultato, punteggio, caso, deno, conto}; }
 
 // ---- A problem ----
 
@@ -383,7 +387,7 @@ void Tavola::txtAnswer_KeyPress(Intero16& KeyAscii) {
 // ---- The countdown ----
 
 void Tavola::ImpostaTimer() {
-    Timer1.start();
+    Timer1->start();
     conto.imposta();
     mostraConto();
 }
@@ -409,7 +413,7 @@ void Tavola::Timer1_Timer() {
     if (conto.restanti < 1) {
         MsgBox(QStringLiteral("Tempo scaduto"), msg::OKOnly);
         cmdExit_Click();
-        Timer1.stop();
+        Timer1->stop();
         servizi_.piattaforma.Beep();
         return;
     }
@@ -435,7 +439,7 @@ void Tavola::new_Click() {
 }
 
 void Tavola::Unload() {
-    Timer1.stop();
+    Timer1->stop();
     hide();
 }
 

@@ -5,7 +5,6 @@
 // (exercises/, clock/, records/, runtime/).
 
 #include <QMainWindow>
-#include <QTimer>
 #include <array>
 #include <functional>
 #include <string>
@@ -22,6 +21,7 @@
 
 class QAction;
 class QLabel;
+class QTimer;
 
 namespace vorbello {
 
@@ -59,6 +59,24 @@ public:
     // Closes the window and stops its timer; the game holding it discards it.
     void Unload();
 
+    // The form-level variables, for a reader that only looks. The controls
+    // are found by their object names, as the design table gives them.
+    struct Stato {
+        Intero16 risultato;
+        Punteggio punteggio;
+        Intero16 caso;
+        Intero16 deno;
+        Conto conto;
+    };
+    const Stato stato() const; // const: a copy that cannot be written to by mistake
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
+    void changeEvent(QEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
+
+private:
     // The controls.
     Etichetta *Label9, *lblnum2, *lbldeno, *Label2, *lblnum1, *Label4, *lblMessage, *lblconto;
     Etichetta *Label6, *Label1, *Label3, *lblScore, *lblScore1, *lblScore2, *Label8, *lblnome1;
@@ -70,7 +88,7 @@ public:
     QWidget* Line2;
     QLabel* Image1;
     QAction* nuovo; // the menu item `new`
-    QTimer Timer1;
+    QTimer* Timer1;
     std::array<BarraSegmenti*, kNumeroTipi> Shape; // Shape[0] is Shape1
 
     BarraSegmenti& barra(int k) { return *Shape.at(std::size_t(k - 1)); }
@@ -83,16 +101,6 @@ public:
     Conto conto;             // ore, minuti, secondi, restanti
     std::string cartella;
 
-    // How many of the game's dialogs are open right now.
-    int dialoghiAperti() const { return dialoghiAperti_; }
-
-protected:
-    bool eventFilter(QObject* oggetto, QEvent* evento) override;
-    void showEvent(QShowEvent* evento) override;
-    void changeEvent(QEvent* evento) override;
-    void closeEvent(QCloseEvent* evento) override;
-
-private:
     void costruisci();
     void costruisciMenu();
     void menuAllaTastiera();

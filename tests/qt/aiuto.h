@@ -4,6 +4,7 @@
 // helper that answers the real Qt dialogs while their exec() runs.
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -86,6 +87,44 @@ public:
     void erroreFatale(const QString& m) override { fatali << m; }
 };
 
+// The window as a test sees it: its controls found by their object names,
+// the names of the design table, as a pupil finds them by sight. A control
+// that is missing fails the test that looks for it.
+class Vista {
+public:
+    explicit Vista(const Tavola& t) : tavola(t) {}
+    const Tavola& tavola;
+
+    template <class T = QWidget>
+    T* controllo(const QString& nome) const {
+        T* w = tavola.findChild<T*>(nome);
+        if (!w) qFatal("the window has no control %s of the kind looked for", qPrintable(nome));
+        return w;
+    }
+    BarraSegmenti& barra(int k) const { return *controllo<BarraSegmenti>(QStringLiteral("Shape%1").arg(k)); }
+
+    Etichetta* const lblnum1 = et("lblnum1");
+    Etichetta* const lblnum2 = et("lblnum2");
+    Etichetta* const lbldeno = et("lbldeno");
+    Etichetta* const lblMessage = et("lblMessage");
+    Etichetta* const lblconto = et("lblconto");
+    Etichetta* const lblScore = et("lblScore");
+    Etichetta* const lblScore1 = et("lblScore1");
+    Etichetta* const lblScore2 = et("lblScore2");
+    Etichetta* const lblnome1 = et("lblnome1");
+    Etichetta* const lblnome = et("lblnome");
+    Etichetta* const lblpunti = et("lblpunti");
+    CasellaRisposta* const txtAnswer = controllo<CasellaRisposta>(QStringLiteral("txtAnswer"));
+    PulsanteGrafico* const cmdNext = controllo<PulsanteGrafico>(QStringLiteral("cmdNext"));
+    PulsanteGrafico* const cmdExit = controllo<PulsanteGrafico>(QStringLiteral("cmdExit"));
+    QWidget* const Line2 = controllo(QStringLiteral("Line2"));
+    QLabel* const Image1 = controllo<QLabel>(QStringLiteral("Image1"));
+    QTimer* const Timer1 = controllo<QTimer>(QStringLiteral("Timer1"));
+
+private:
+    Etichetta* et(const char* nome) const { return controllo<Etichetta>(QLatin1String(nome)); }
+};
+
 // A game loaded with scripted services over a temporary data directory.
 class Partita {
 public:
@@ -100,6 +139,7 @@ public:
         }
     }
     Tavola& t() const { return *gioco->tavola(); }
+    Vista v() const { return Vista(t()); }
 
     // Types the keys into the widget with the focus, one by one.
     void digita(const QString& testo) {

@@ -75,7 +75,7 @@ void TestAvvio::startUpWithTheRealDialogs() {
     auto guarda = [&](QWidget* w) {
         testi << testoDi(w);
         nascosta = nascosta && !gioco.tavola()->isVisible();
-        fermo = fermo && !gioco.tavola()->Timer1.isActive();
+        fermo = fermo && !Vista(*gioco.tavola()).Timer1->isActive();
     };
     QMessageBox::Icon icona = QMessageBox::Information;
     int pulsanti = 0;
@@ -96,29 +96,32 @@ void TestAvvio::startUpWithTheRealDialogs() {
     QVERIFY(nascosta);
     QVERIFY(fermo);
     Tavola& t = *gioco.tavola();
+    const Vista v(t);
     QVERIFY(t.isVisible());
-    QCOMPARE(t.lblnome1->Caption(), nome);
-    QCOMPARE(t.lblnome1->textFormat(), Qt::PlainText);
-    QVERIFY(t.Timer1.isActive());
+    QCOMPARE(v.lblnome1->Caption(), nome);
+    QCOMPARE(v.lblnome1->textFormat(), Qt::PlainText);
+    QVERIFY(v.Timer1->isActive());
 }
 
 void TestAvvio::stateRightAfterStartUp() {
     Partita p(QStringLiteral("Anna"));
     Tavola& t = p.t();
+    const Vista v(t);
     QCOMPARE(p.dialoghi.prompts(),
              (QStringList{QStringLiteral("Come ti chiami?"), QStringLiteral(" Anna vediamo se sei un vero campione  ")}));
     QCOMPARE(p.dialoghi.chiamate[0].titolo, QString());
     QCOMPARE(p.dialoghi.chiamate[1].pulsanti, 0);
-    QCOMPARE(int(t.punteggio.esatte), 0);
-    QCOMPARE(int(t.punteggio.errate), 0);
-    QCOMPARE(int(t.conto.restanti), 900);
-    QCOMPARE(t.lblconto->Caption(), QStringLiteral("00:15:00"));
+    QCOMPARE(int(t.stato().punteggio.esatte), 0);
+    QCOMPARE(int(t.stato().punteggio.errate), 0);
+    QCOMPARE(int(t.stato().conto.restanti), 900);
+    QCOMPARE(v.lblconto->Caption(), QStringLiteral("00:15:00"));
     QCOMPARE(t.windowTitle(), QStringLiteral("Vorbellare"));
-    QVERIFY(!t.lblnum1->Caption().isEmpty());
-    QVERIFY(!t.cmdNext->isEnabled());
-    QCOMPARE(t.focusWidget(), t.txtAnswer);
-    QCOMPARE(t.cartella, p.piattaforma.cartella.toStdString());
-    for (Etichetta* e : {t.lblScore, t.lblScore1, t.lblScore2}) QCOMPARE(e->Caption(), QStringLiteral("0"));
+    QVERIFY(!v.lblnum1->Caption().isEmpty());
+    QVERIFY(!v.cmdNext->isEnabled());
+    QCOMPARE(t.focusWidget(), v.txtAnswer);
+    // The record files stand in the data directory the service gave.
+    for (const char* file : {kFilePunti, kFileNome}) QVERIFY(QFile::exists(p.piattaforma.cartella + file));
+    for (Etichetta* e : {v.lblScore, v.lblScore1, v.lblScore2}) QCOMPARE(e->Caption(), QStringLiteral("0"));
 }
 
 void TestAvvio::recordLabels_data() {
@@ -145,9 +148,9 @@ void TestAvvio::recordLabels() {
     QFile::setPermissions(dir + "nmirtal.txt", QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
     const QDateTime quando = QFileInfo(dir + "mirtal.txt").lastModified();
     p.gioco->avvia();
-    QCOMPARE(p.t().lblpunti->Caption(), lblpunti);
-    QCOMPARE(p.t().lblnome->Caption(), lblnome);
-    QCOMPARE(p.t().lblnome->textFormat(), Qt::PlainText);
+    QCOMPARE(p.v().lblpunti->Caption(), lblpunti);
+    QCOMPARE(p.v().lblnome->Caption(), lblnome);
+    QCOMPARE(p.v().lblnome->textFormat(), Qt::PlainText);
     QCOMPARE(leggiFile(dir + "mirtal.txt"), punti);
     QCOMPARE(leggiFile(dir + "nmirtal.txt"), nome);
     QCOMPARE(QFileInfo(dir + "mirtal.txt").lastModified(), quando);
@@ -160,8 +163,8 @@ void TestAvvio::recordFailuresAreToldOnceAndTheGameGoesOn() {
         Partita p;
         QCOMPARE(QFileInfo(p.piattaforma.cartella + "mirtal.txt").size(), 0);
         QCOMPARE(QFileInfo(p.piattaforma.cartella + "nmirtal.txt").size(), 0);
-        QVERIFY(p.t().lblpunti->Caption().isEmpty());
-        QVERIFY(p.t().lblnome->Caption().isEmpty());
+        QVERIFY(p.v().lblpunti->Caption().isEmpty());
+        QVERIFY(p.v().lblnome->Caption().isEmpty());
         QCOMPARE(p.dialoghi.chiamate.size(), 2);
     }
     {
@@ -175,11 +178,11 @@ void TestAvvio::recordFailuresAreToldOnceAndTheGameGoesOn() {
         QVERIFY(c.prompt.contains(p.piattaforma.cartella + "mirtal.txt"));
         QVERIFY(c.prompt.contains(QStringLiteral("cartella")));
         QCOMPARE(c.pulsanti, msg::Exclamation);
-        QVERIFY(p.t().lblpunti->Caption().isEmpty());
-        QCOMPARE(p.t().lblnome->Caption(), QStringLiteral("Anna"));
+        QVERIFY(p.v().lblpunti->Caption().isEmpty());
+        QCOMPARE(p.v().lblnome->Caption(), QStringLiteral("Anna"));
         QVERIFY(p.t().isVisible());
-        p.rispondi(p.t().risultato);
-        QCOMPARE(p.t().lblScore->Caption(), QStringLiteral("1"));
+        p.rispondi(p.t().stato().risultato);
+        QCOMPARE(p.v().lblScore->Caption(), QStringLiteral("1"));
     }
     {
         // A data directory that cannot exist: a file stands in its place.
@@ -189,8 +192,8 @@ void TestAvvio::recordFailuresAreToldOnceAndTheGameGoesOn() {
         p.gioco->avvia();
         QCOMPARE(p.dialoghi.chiamate.size(), 3);
         QCOMPARE(p.dialoghi.chiamate.last().prompt.count(QStringLiteral("Non riesco")), 1);
-        QVERIFY(p.t().lblpunti->Caption().isEmpty() && p.t().lblnome->Caption().isEmpty());
-        QCOMPARE(p.t().lblconto->Caption(), QStringLiteral("00:15:00"));
+        QVERIFY(p.v().lblpunti->Caption().isEmpty() && p.v().lblnome->Caption().isEmpty());
+        QCOMPARE(p.v().lblconto->Caption(), QStringLiteral("00:15:00"));
     }
 }
 
@@ -234,7 +237,8 @@ void TestAvvio::outsideTextCannotTurnTheGamesWords() {
     QVERIFY(saluto.endsWith(QStringLiteral(" vediamo se sei un vero campione  ")));
     QVERIFY2(alloroPosto(saluto, parole), qPrintable(saluto));
     Tavola& t = p.t();
-    for (Etichetta* e : {t.lblnome1, t.lblnome, t.lblpunti}) {
+    const Vista v(t);
+    for (Etichetta* e : {v.lblnome1, v.lblnome, v.lblpunti}) {
         QVERIFY(e->Caption().contains(nome.right(3)));
         QVERIFY2(alloroPosto(e->Caption() + QStringLiteral(" con punti"), QStringLiteral("con punti")),
                  qPrintable(e->objectName()));
@@ -243,8 +247,8 @@ void TestAvvio::outsideTextCannotTurnTheGamesWords() {
 
 void TestAvvio::aNewGameStartsFromTheNamePrompt() {
     Partita p(QStringLiteral("Anna"));
-    p.rispondi(p.t().risultato);
-    p.rispondi(p.t().risultato + 1);
+    p.rispondi(p.t().stato().risultato);
+    p.rispondi(p.t().stato().risultato + 1);
     for (int k = 0; k < 30; ++k) p.t().Timer1_Timer();
 
     for (const QString& nome : {QStringLiteral("Bruno"), QStringLiteral("Carla")}) {
@@ -254,28 +258,30 @@ void TestAvvio::aNewGameStartsFromTheNamePrompt() {
         QAction* nuovo = vecchia->menuBar()->actions().at(1);
         nuovo->trigger();
         QVERIFY(!vecchia->isVisible());
-        QVERIFY(!vecchia->Timer1.isActive());
+        QVERIFY(!Vista(*vecchia).Timer1->isActive());
         QVERIFY(caricata.wait());
         QVERIFY(vecchia.isNull());
         Tavola& t = p.t();
+        const Vista v(t);
         QCOMPARE(p.dialoghi.chiamate.last().prompt, QStringLiteral(" ") + nome + " vediamo se sei un vero campione  ");
-        QCOMPARE(t.lblnome1->Caption(), nome);
-        QCOMPARE(t.lblconto->Caption(), QStringLiteral("00:15:00"));
-        for (Etichetta* e : {t.lblScore, t.lblScore1, t.lblScore2}) QCOMPARE(e->Caption(), QStringLiteral("0"));
-        QVERIFY(t.lblMessage->Caption().isEmpty());
-        QVERIFY(!t.cmdNext->isEnabled());
+        QCOMPARE(v.lblnome1->Caption(), nome);
+        QCOMPARE(v.lblconto->Caption(), QStringLiteral("00:15:00"));
+        for (Etichetta* e : {v.lblScore, v.lblScore1, v.lblScore2}) QCOMPARE(e->Caption(), QStringLiteral("0"));
+        QVERIFY(v.lblMessage->Caption().isEmpty());
+        QVERIFY(!v.cmdNext->isEnabled());
         QVERIFY(t.isVisible());
         QVERIFY(QTest::qWaitForWindowActive(&t));
-        p.rispondi(t.risultato);
-        QCOMPARE(t.lblScore->Caption(), QStringLiteral("1"));
+        p.rispondi(t.stato().risultato);
+        QCOMPARE(v.lblScore->Caption(), QStringLiteral("1"));
     }
 }
 
 void TestAvvio::theFirstProblemComesOncePerLoad() {
     Partita p;
     Tavola& t = p.t();
-    const QString problema = t.lblnum1->Caption() + "|" + t.lblnum2->Caption() + "|" + t.lbldeno->Caption();
-    const Intero16 risultato = t.risultato;
+    const Vista v(t);
+    const QString problema = v.lblnum1->Caption() + "|" + v.lblnum2->Caption() + "|" + v.lbldeno->Caption();
+    const Intero16 risultato = t.stato().risultato;
     // A dialog opened and closed, and the window activated again.
     QtDialoghi veri;
     Risponditore r({tasto(Qt::Key_Return)});
@@ -285,8 +291,8 @@ void TestAvvio::theFirstProblemComesOncePerLoad() {
     t.hide();
     t.show();
     QVERIFY(QTest::qWaitForWindowActive(&t));
-    QCOMPARE(t.lblnum1->Caption() + "|" + t.lblnum2->Caption() + "|" + t.lbldeno->Caption(), problema);
-    QCOMPARE(t.risultato, risultato);
+    QCOMPARE(v.lblnum1->Caption() + "|" + v.lblnum2->Caption() + "|" + v.lbldeno->Caption(), problema);
+    QCOMPARE(t.stato().risultato, risultato);
 }
 
 void TestAvvio::minimisedCaptionFollowsTheClock() {

@@ -197,7 +197,7 @@ void TestDialoghi::anUnhandledErrorIsToldAndEndsTheProgram() {
 void TestDialoghi::aHandlerErrorReachesTheFatalError() {
     Partita partita;
     partita.dialoghi.guasto = true;
-    partita.t().cmdExit->click();
+    partita.v().cmdExit->click();
     QCOMPARE(partita.piattaforma.fatali,
              QStringList{QStringLiteral("Errore di run-time 5: Chiamata di routine o argomento non validi")});
 }

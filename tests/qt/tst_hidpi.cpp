@@ -39,16 +39,16 @@ bool intero(const Etichetta* e) {
 }
 
 // What does not fit: the names of the controls whose text is clipped.
-QStringList testiTagliati(Tavola& t) {
+QStringList testiTagliati(const Vista& v) {
     QStringList tagliati;
-    for (Etichetta* e : t.centralWidget()->findChildren<Etichetta*>())
+    for (Etichetta* e : v.tavola.centralWidget()->findChildren<Etichetta*>())
         if (!intero(e)) tagliati << e->objectName();
-    for (PulsanteGrafico* b : {t.cmdNext, t.cmdExit}) {
+    for (PulsanteGrafico* b : {v.cmdNext, v.cmdExit}) {
         const int larghezza = b->fontMetrics().horizontalAdvance(QString(b->text()).remove(QLatin1Char('&')));
         if (larghezza > b->width() - 4 || 32 + b->fontMetrics().height() > b->height()) tagliati << b->objectName();
     }
-    if (t.txtAnswer->fontMetrics().horizontalAdvance(QStringLiteral("8888")) > t.txtAnswer->width())
-        tagliati << t.txtAnswer->objectName();
+    if (v.txtAnswer->fontMetrics().horizontalAdvance(QStringLiteral("8888")) > v.txtAnswer->width())
+        tagliati << v.txtAnswer->objectName();
     return tagliati;
 }
 
@@ -57,10 +57,11 @@ QJsonObject misura() {
     preparaAspetto();
     Partita p;
     Tavola& t = p.t();
+    const Vista v(t);
     // The longest texts the game shows.
-    t.lblMessage->setCaption(QStringLiteral("Esatto, è incredibile!!!"));
-    t.lblnum1->setCaption(QStringLiteral("180"));
-    t.lblconto->setCaption(QStringLiteral("00:15:00"));
+    v.lblMessage->setCaption(QStringLiteral("Esatto, è incredibile!!!"));
+    v.lblnum1->setCaption(QStringLiteral("180"));
+    v.lblconto->setCaption(QStringLiteral("00:15:00"));
     const qreal r = t.devicePixelRatioF();
     QJsonObject controlli;
     for (QWidget* w : t.centralWidget()->findChildren<QWidget*>())
@@ -71,9 +72,9 @@ QJsonObject misura() {
         {"rapporto", r},
         {"controlli", controlli},
         {"immagine", QJsonArray{immagine.width(), immagine.height()}},
-        {"tagliati", QJsonArray::fromStringList(testiTagliati(t))},
+        {"tagliati", QJsonArray::fromStringList(testiTagliati(v))},
         {"cursore", QJsonArray{cursore.width(), cursore.height()}},
-        {"cronometro", t.Image1->pixmap().width()},
+        {"cronometro", v.Image1->pixmap().width()},
         {"icona", t.windowIcon().pixmap(QSize(32, 32), r).width()},
         {"faccia", immagini::immagine(immagini::kSorride, 32, r).width()},
     };

@@ -48,8 +48,8 @@ void TestLunghe::twoHundredNewGamesLeaveNothingBehind() {
         QSignalSpy caricata(p.gioco.get(), &Gioco::caricata);
         p.t().menuBar()->actions().at(1)->trigger();
         QVERIFY(caricata.wait(5000));
-        p.rispondi(p.t().risultato);
-        QCOMPARE(p.t().lblScore->Caption(), QStringLiteral("1"));
+        p.rispondi(p.t().stato().risultato);
+        QCOMPARE(p.v().lblScore->Caption(), QStringLiteral("1"));
     };
     for (int k = 0; k < 20; ++k) nuovoGioco();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -73,20 +73,21 @@ void TestLunghe::twoHundredNewGamesLeaveNothingBehind() {
 void TestLunghe::fifteenMinutesPlayedToTheTimeOut() {
     Partita p;
     Tavola& t = p.t();
-    QCOMPARE(t.Timer1.interval(), 1000);
+    const Vista v(t);
+    QCOMPARE(v.Timer1->interval(), 1000);
     int esatte = 0, errate = 0;
     // The test's own clock: a tick every step, an answer every seven ticks.
     for (int tick = 1; tick <= 900; ++tick) {
         t.Timer1_Timer();
-        QCOMPARE(int(t.conto.restanti), 900 - tick);
+        QCOMPARE(int(t.stato().conto.restanti), 900 - tick);
         if (tick % 7 == 0) {
             const bool giusta = (tick / 7) % 3 != 0;
-            p.rispondi(giusta ? t.risultato : t.risultato + 1);
+            p.rispondi(giusta ? t.stato().risultato : t.stato().risultato + 1);
             giusta ? ++esatte : ++errate;
             p.invio();
         }
     }
-    QCOMPARE(t.lblconto->Caption(), QStringLiteral("00:00:00"));
+    QCOMPARE(v.lblconto->Caption(), QStringLiteral("00:00:00"));
     const int prima = p.dialoghi.chiamate.size();
     QCOMPARE(prima, 2); // only the name and the greeting so far
     p.dialoghi.risposte = {msg::No, msg::No};
@@ -94,15 +95,15 @@ void TestLunghe::fifteenMinutesPlayedToTheTimeOut() {
     QCOMPARE(p.dialoghi.prompts().mid(prima),
              (QStringList{QStringLiteral("Vuoi veramente lasciarmi  ?"), QStringLiteral("Tempo scaduto"),
                           QStringLiteral("Vuoi veramente lasciarmi  ?")}));
-    QVERIFY(!t.Timer1.isActive());
+    QVERIFY(!v.Timer1->isActive());
     QCOMPARE(p.piattaforma.beep, 1);
     // The pupil goes on with a still clock.
-    p.rispondi(t.risultato);
+    p.rispondi(t.stato().risultato);
     ++esatte;
-    QCOMPARE(t.lblScore->Caption(), QString::number(esatte));
-    QCOMPARE(t.lblScore1->Caption(), QString::number(errate));
-    QCOMPARE(t.lblScore2->Caption(), QString::number(esatte + errate));
-    QCOMPARE(t.lblconto->Caption(), QStringLiteral("00:00:00"));
+    QCOMPARE(v.lblScore->Caption(), QString::number(esatte));
+    QCOMPARE(v.lblScore1->Caption(), QString::number(errate));
+    QCOMPARE(v.lblScore2->Caption(), QString::number(esatte + errate));
+    QCOMPARE(v.lblconto->Caption(), QStringLiteral("00:00:00"));
 }
 
 QTEST_MAIN(TestLunghe)

@@ -53,9 +53,10 @@ private slots:
 
 private:
     Tavola& t() { return partita->t(); }
+    Vista v() { return partita->v(); }
     void inizia(const QString& testo) {
-        t().txtAnswer->setFocus();
-        t().txtAnswer->setText(testo);
+        v().txtAnswer->setFocus();
+        v().txtAnswer->setText(testo);
     }
     std::unique_ptr<Partita> partita;
 };
@@ -94,12 +95,12 @@ void TestPartita::keyFilter() {
 
     QGuiApplication::clipboard()->setText(QStringLiteral("99"));
     inizia(prima);
-    if (tasto == Qt::Key_Delete) QTest::keyClick(t().txtAnswer, Qt::Key_Home);
+    if (tasto == Qt::Key_Delete) QTest::keyClick(v().txtAnswer, Qt::Key_Home);
     QKeyEvent giu(QEvent::KeyPress, tasto, Qt::KeyboardModifiers(modificatori), testo);
-    QApplication::sendEvent(t().txtAnswer, &giu);
-    QCOMPARE(t().txtAnswer->text(), dopo);
-    QVERIFY(t().lblMessage->Caption().isEmpty()); // nothing was judged
-    QCOMPARE(t().lblScore2->Caption(), QStringLiteral("0"));
+    QApplication::sendEvent(v().txtAnswer, &giu);
+    QCOMPARE(v().txtAnswer->text(), dopo);
+    QVERIFY(v().lblMessage->Caption().isEmpty()); // nothing was judged
+    QCOMPARE(v().lblScore2->Caption(), QStringLiteral("0"));
 }
 
 void TestPartita::otherWaysIntoTheBox_data() {
@@ -119,7 +120,7 @@ void TestPartita::otherWaysIntoTheBox() {
     QFETCH(QString, via);
     QFETCH(QString, contenuto);
     QFETCH(QString, dopo);
-    CasellaRisposta* box = t().txtAnswer;
+    CasellaRisposta* box = v().txtAnswer;
     inizia(QString());
     if (via == "incolla") {
         QGuiApplication::clipboard()->setText(contenuto);
@@ -144,15 +145,15 @@ void TestPartita::otherWaysIntoTheBox() {
 
 void TestPartita::anAssistiveTechnologyCannotSetLetters() {
     inizia(QStringLiteral("12"));
-    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(t().txtAnswer);
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(v().txtAnswer);
     QVERIFY(i);
     i->setText(QAccessible::Value, QStringLiteral("ciao"));
-    QCOMPARE(t().txtAnswer->text(), QStringLiteral("12"));
+    QCOMPARE(v().txtAnswer->text(), QStringLiteral("12"));
     i->setText(QAccessible::Value, QStringLiteral("34"));
-    QCOMPARE(t().txtAnswer->text(), QStringLiteral("34"));
+    QCOMPARE(v().txtAnswer->text(), QStringLiteral("34"));
     if (QAccessibleEditableTextInterface* e = i->editableTextInterface()) {
         e->insertText(0, QStringLiteral("x"));
-        QCOMPARE(t().txtAnswer->text(), QStringLiteral("34"));
+        QCOMPARE(v().txtAnswer->text(), QStringLiteral("34"));
     }
 }
 
@@ -184,60 +185,74 @@ void TestPartita::judging() {
     QFETCH(quint32, colore);
     QFETCH(QStringList, contatori);
     Tavola& tv = t();
-    QCOMPARE(tv.lblnum2->Caption() + QLatin1Char('/') + tv.lbldeno->Caption() + QLatin1Char(' ') + tv.lblnum1->Caption(),
+    const Vista v(tv);
+    QCOMPARE(v.lblnum2->Caption() + QLatin1Char('/') + v.lbldeno->Caption() + QLatin1Char(' ') + v.lblnum1->Caption(),
              QStringLiteral("3/8 16"));
 
-    if (daFuori) tv.txtAnswer->setText(digitato);
+    if (daFuori) v.txtAnswer->setText(digitato);
     else partita->digita(digitato);
-    QCOMPARE(tv.txtAnswer->text(), casella);
+    QCOMPARE(v.txtAnswer->text(), casella);
     partita->invio();
 
-    QCOMPARE(tv.lblMessage->Caption(), verdetto);
-    QCOMPARE(tv.lblMessage->foreColor(), bgr(colore));
-    QCOMPARE((QStringList{tv.lblScore->Caption(), tv.lblScore1->Caption(), tv.lblScore2->Caption()}), contatori);
-    QVERIFY(tv.cmdNext->isEnabled());
-    QCOMPARE(QApplication::focusWidget(), tv.cmdNext);
-    QCOMPARE(tv.txtAnswer->text(), casella); // the typed answer stays
+    QCOMPARE(v.lblMessage->Caption(), verdetto);
+    QCOMPARE(v.lblMessage->foreColor(), bgr(colore));
+    QCOMPARE((QStringList{v.lblScore->Caption(), v.lblScore1->Caption(), v.lblScore2->Caption()}), contatori);
+    QVERIFY(v.cmdNext->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), v.cmdNext);
+    QCOMPARE(v.txtAnswer->text(), casella); // the typed answer stays
 }
 
 void TestPartita::aWholeGameByKeyboard() {
     Tavola& tv = t();
+    const Vista v(tv);
     const QList<bool> giuste{true, false, true, true, false, true, false, false, true, true};
     int esatte = 0, errate = 0;
     for (bool giusta : giuste) {
-        QVERIFY(!tv.cmdNext->isEnabled());
-        const int r = tv.risultato;
-        QCOMPARE(r, tv.lblnum1->Caption().toInt() * tv.lblnum2->Caption().toInt() / tv.lbldeno->Caption().toInt());
+        QVERIFY(!v.cmdNext->isEnabled());
+        const int r = tv.stato().risultato;
+        QCOMPARE(r, v.lblnum1->Caption().toInt() * v.lblnum2->Caption().toInt() / v.lbldeno->Caption().toInt());
         partita->rispondi(giusta ? r : r + 3);
         giusta ? ++esatte : ++errate;
-        QCOMPARE(tv.lblMessage->Caption().startsWith(giusta ? "Esatto" : "Sbagliato"), true);
-        QCOMPARE(tv.lblScore->Caption(), QString::number(esatte));
-        QCOMPARE(tv.lblScore1->Caption(), QString::number(errate));
-        QCOMPARE(tv.lblScore2->Caption(), QString::number(esatte + errate));
+        QCOMPARE(v.lblMessage->Caption().startsWith(giusta ? "Esatto" : "Sbagliato"), true);
+        QCOMPARE(v.lblScore->Caption(), QString::number(esatte));
+        QCOMPARE(v.lblScore1->Caption(), QString::number(errate));
+        QCOMPARE(v.lblScore2->Caption(), QString::number(esatte + errate));
         // The next Enter poses the next problem and changes no counter.
         partita->invio();
-        QVERIFY(tv.lblMessage->Caption().isEmpty());
-        QCOMPARE(tv.lblScore2->Caption(), QString::number(esatte + errate));
+        QVERIFY(v.lblMessage->Caption().isEmpty());
+        QCOMPARE(v.lblScore2->Caption(), QString::number(esatte + errate));
     }
-    QCOMPARE(int(tv.punteggio.esatte), esatte);
-    QCOMPARE(int(tv.punteggio.errate), errate);
+    QCOMPARE(int(tv.stato().punteggio.esatte), esatte);
+    QCOMPARE(int(tv.stato().punteggio.errate), errate);
 }
 
 void TestPartita::countersNeverOverflow() {
     Tavola& tv = t();
-    tv.punteggio = {32767, 32767};
-    partita->rispondi(tv.risultato);
-    partita->invio();
-    partita->rispondi(tv.risultato + 1);
-    QCOMPARE(tv.lblScore->Caption(), QStringLiteral("32767"));
-    QCOMPARE(tv.lblScore1->Caption(), QStringLiteral("32767"));
-    QCOMPARE(tv.lblScore2->Caption(), QStringLiteral("65534"));
+    const Vista v(tv);
+    // A pupil who answers the same problem for ever: the box's Enter judges
+    // it each time, 32767 times right and 32767 times wrong, and once more.
+    const auto giudica = [&](int valore, int volte) {
+        v.txtAnswer->setText(QString::number(valore));
+        for (int k = 0; k < volte; ++k) {
+            Intero16 invio = 13;
+            tv.txtAnswer_KeyPress(invio);
+        }
+    };
+    giudica(tv.stato().risultato, 32767);
+    giudica(tv.stato().risultato + 1, 32767);
+    QCOMPARE(v.lblScore2->Caption(), QStringLiteral("65534"));
+    giudica(tv.stato().risultato, 1);
+    giudica(tv.stato().risultato + 1, 1);
+    QCOMPARE(v.lblScore->Caption(), QStringLiteral("32767"));
+    QCOMPARE(v.lblScore1->Caption(), QStringLiteral("32767"));
+    QCOMPARE(v.lblScore2->Caption(), QStringLiteral("65534"));
 }
 
 void TestPartita::exitDeclinedChangesNothing() {
     Tavola& tv = t();
+    const Vista v(tv);
     partita->digita(QStringLiteral("7"));
-    const QString problema = tv.lblnum1->Caption() + tv.lblnum2->Caption() + tv.lbldeno->Caption();
+    const QString problema = v.lblnum1->Caption() + v.lblnum2->Caption() + v.lbldeno->Caption();
     tv.Timer1_Timer();
     partita->dialoghi.risposte = {msg::No};
     tv.cmdExit_Click();
@@ -245,16 +260,17 @@ void TestPartita::exitDeclinedChangesNothing() {
     QCOMPARE(c.prompt, QStringLiteral("Vuoi veramente lasciarmi  ?"));
     QCOMPARE(c.titolo, QStringLiteral("Uscire dal programma"));
     QCOMPARE(c.pulsanti, 292);
-    QCOMPARE(tv.txtAnswer->text(), QStringLiteral("7"));
-    QCOMPARE(tv.lblnum1->Caption() + tv.lblnum2->Caption() + tv.lbldeno->Caption(), problema);
-    QCOMPARE(tv.lblScore2->Caption(), QStringLiteral("0"));
-    QVERIFY(tv.Timer1.isActive());
+    QCOMPARE(v.txtAnswer->text(), QStringLiteral("7"));
+    QCOMPARE(v.lblnum1->Caption() + v.lblnum2->Caption() + v.lbldeno->Caption(), problema);
+    QCOMPARE(v.lblScore2->Caption(), QStringLiteral("0"));
+    QVERIFY(v.Timer1->isActive());
     tv.Timer1_Timer();
-    QCOMPARE(tv.lblconto->Caption(), QStringLiteral("00:14:58"));
+    QCOMPARE(v.lblconto->Caption(), QStringLiteral("00:14:58"));
 }
 
 void TestPartita::exitConfirmedSaysGoodbyeAndEnds() {
     Tavola& tv = t();
+    const Vista v(tv);
     for (int k = 0; k < 55; ++k) tv.Timer1_Timer();
     const int prima = partita->dialoghi.chiamate.size();
     partita->dialoghi.risposte = {msg::Yes};
@@ -280,7 +296,8 @@ void TestPartita::exitOnTheRealMessageBox() {
     QFETCH(bool, esce);
     QtDialoghi veri;
     Tavola tv(Servizi{veri, partita->piattaforma, partita->generatore});
-    tv.Timer1.stop();
+    const Vista v(tv);
+    v.Timer1->stop();
     QString domanda;
     Risponditore r({[&](QWidget* w) {
                         domanda = qobject_cast<QMessageBox*>(w)->text();
@@ -318,16 +335,17 @@ void TestPartita::ticks() {
     QFETCH(int, tick);
     QFETCH(QString, orologio);
     Tavola& tv = t();
-    QCOMPARE(tv.lblconto->Caption(), QStringLiteral("00:15:00"));
-    QCOMPARE(int(tv.conto.restanti), 900);
+    const Vista v(tv);
+    QCOMPARE(v.lblconto->Caption(), QStringLiteral("00:15:00"));
+    QCOMPARE(int(tv.stato().conto.restanti), 900);
     const int prima = partita->dialoghi.chiamate.size();
     for (int k = 1; k <= tick; ++k) {
         tv.Timer1_Timer();
-        const QStringList campi = tv.lblconto->Caption().split(QLatin1Char(':'));
-        QCOMPARE(int(tv.conto.restanti), campi[0].toInt() * 3600 + campi[1].toInt() * 60 + campi[2].toInt());
+        const QStringList campi = v.lblconto->Caption().split(QLatin1Char(':'));
+        QCOMPARE(int(tv.stato().conto.restanti), campi[0].toInt() * 3600 + campi[1].toInt() * 60 + campi[2].toInt());
     }
-    QCOMPARE(tv.lblconto->Caption(), orologio);
-    QCOMPARE(int(tv.conto.restanti), 900 - tick);
+    QCOMPARE(v.lblconto->Caption(), orologio);
+    QCOMPARE(int(tv.stato().conto.restanti), 900 - tick);
     QCOMPARE(partita->dialoghi.chiamate.size(), prima); // no dialog yet
 }
 
@@ -348,6 +366,7 @@ void TestPartita::timeOut() {
     QFETCH(QStringList, visti);
     QFETCH(bool, esce);
     Tavola& tv = t();
+    const Vista v(tv);
     for (int k = 0; k < 900; ++k) tv.Timer1_Timer();
     DialoghiFinti& d = partita->dialoghi;
     d.chiamate.clear();
@@ -356,13 +375,13 @@ void TestPartita::timeOut() {
         QVERIFY_THROWS_EXCEPTION(FineProgramma, tv.Timer1_Timer());
     } else {
         tv.Timer1_Timer();
-        QVERIFY(!tv.Timer1.isActive());
+        QVERIFY(!v.Timer1->isActive());
         QCOMPARE(partita->piattaforma.beep, 1);
-        QCOMPARE(tv.lblconto->Caption(), QStringLiteral("00:00:00"));
-        QCOMPARE(int(tv.conto.restanti), 0);
+        QCOMPARE(v.lblconto->Caption(), QStringLiteral("00:00:00"));
+        QCOMPARE(int(tv.stato().conto.restanti), 0);
         // The game goes on with a still clock.
-        partita->rispondi(tv.risultato);
-        QCOMPARE(tv.lblScore->Caption(), QStringLiteral("1"));
+        partita->rispondi(tv.stato().risultato);
+        QCOMPARE(v.lblScore->Caption(), QStringLiteral("1"));
     }
     QCOMPARE(d.prompts(), visti);
     for (const Chiamata& c : d.chiamate)
@@ -382,17 +401,18 @@ void TestPartita::theClockCountsUnderThePupilsConfirmation_data() {
 void TestPartita::theClockCountsUnderThePupilsConfirmation() {
     QFETCH(QString, come);
     Tavola& tv = t();
+    const Vista v(tv);
     tv.Timer1_Timer();
     partita->dialoghi.chiamate.clear();
     QStringList mentre;
     partita->dialoghi.mentreAperto = [&](const Chiamata&) {
         tv.Timer1_Timer();
-        mentre << tv.lblconto->Caption();
+        mentre << v.lblconto->Caption();
         tv.Timer1_Timer();
-        mentre << tv.lblconto->Caption();
+        mentre << v.lblconto->Caption();
     };
     partita->dialoghi.risposte = {msg::No};
-    if (come == QLatin1String("pulsante")) tv.cmdExit->click();
+    if (come == QLatin1String("pulsante")) v.cmdExit->click();
     else if (come == QLatin1String("Alt+X")) QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::AltModifier);
     else QVERIFY(!tv.close());
     // An access key clicks its button a moment later, as a pressed button.
@@ -400,8 +420,8 @@ void TestPartita::theClockCountsUnderThePupilsConfirmation() {
     QCOMPARE(mentre, (QStringList{QStringLiteral("00:14:58"), QStringLiteral("00:14:57")}));
     partita->dialoghi.mentreAperto = nullptr;
     tv.Timer1_Timer();
-    QCOMPARE(tv.lblconto->Caption(), QStringLiteral("00:14:56"));
-    QCOMPARE(int(tv.conto.restanti), 896);
+    QCOMPARE(v.lblconto->Caption(), QStringLiteral("00:14:56"));
+    QCOMPARE(int(tv.stato().conto.restanti), 896);
 }
 
 void TestPartita::theTimeRunsOutUnderThePupilsConfirmation_data() {
@@ -422,6 +442,7 @@ void TestPartita::theTimeRunsOutUnderThePupilsConfirmation() {
     QFETCH(QList<int>, risposte);
     QFETCH(QStringList, visti);
     Tavola& tv = t();
+    const Vista v(tv);
     for (int k = 0; k < 899; ++k) tv.Timer1_Timer();
     DialoghiFinti& d = partita->dialoghi;
     d.chiamate.clear();
@@ -434,7 +455,7 @@ void TestPartita::theTimeRunsOutUnderThePupilsConfirmation() {
             primo = false;
             // The last second and the tick after it, under the pupil's question.
             for (int k = 0; k < 3; ++k) tv.Timer1_Timer();
-            QCOMPARE(tv.lblconto->Caption(), QStringLiteral("00:00:00"));
+            QCOMPARE(v.lblconto->Caption(), QStringLiteral("00:00:00"));
         }
         --aperte;
     };
@@ -444,7 +465,7 @@ void TestPartita::theTimeRunsOutUnderThePupilsConfirmation() {
     } catch (const FineProgramma&) {
         uscito = true;
     }
-    QCOMPARE(tv.lblconto->Caption(), QStringLiteral("00:00:00"));
+    QCOMPARE(v.lblconto->Caption(), QStringLiteral("00:00:00"));
     if (!uscito) {
         try {
             tv.Timer1_Timer(); // the next tick
@@ -466,12 +487,13 @@ void TestPartita::theRealTimerTicksUnderTheConfirmation() {
     vera.gioco.avvia();
     QVERIFY(avvio.finito());
     Tavola& tv = *vera.gioco.tavola();
+    const Vista v(tv);
     QVERIFY(QTest::qWaitForWindowActive(&tv));
     QString prima, dopo;
     Risponditore r({[&](QWidget* w) {
-        prima = tv.lblconto->Caption();
+        prima = v.lblconto->Caption();
         QTest::qWait(3200);
-        dopo = tv.lblconto->Caption();
+        dopo = v.lblconto->Caption();
         QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Return); // No
     }});
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::AltModifier);
@@ -487,6 +509,7 @@ void TestPartita::theRealTimerTicksUnderTheConfirmation() {
 
 void TestPartita::dialogsNeverPileUp() {
     Tavola& tv = t();
+    const Vista v(tv);
     for (int k = 0; k < 900; ++k) tv.Timer1_Timer();
     int aperte = 0, massimo = 0;
     DialoghiFinti& d = partita->dialoghi;
@@ -509,10 +532,11 @@ void TestPartita::dialogsNeverPileUp() {
 
 void TestPartita::theRealTimerTicks() {
     Tavola& tv = t();
-    QCOMPARE(tv.Timer1.interval(), 1000);
-    QVERIFY(tv.Timer1.isActive());
-    QTRY_COMPARE_WITH_TIMEOUT(tv.lblconto->Caption(), QStringLiteral("00:14:57"), 5000);
-    QCOMPARE(int(tv.conto.restanti), 897);
+    const Vista v(tv);
+    QCOMPARE(v.Timer1->interval(), 1000);
+    QVERIFY(v.Timer1->isActive());
+    QTRY_COMPARE_WITH_TIMEOUT(v.lblconto->Caption(), QStringLiteral("00:14:57"), 5000);
+    QCOMPARE(int(tv.stato().conto.restanti), 897);
 }
 
 QTEST_MAIN(TestPartita)

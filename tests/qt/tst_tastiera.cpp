@@ -68,7 +68,7 @@ void TestTastiera::menu() {
     Partita p;
     QPointer<Tavola> prima = &p.t();
     QMenuBar* barra = prima->menuBar();
-    QCOMPARE(QApplication::focusWidget(), prima->txtAnswer);
+    QCOMPARE(QApplication::focusWidget(), Vista(*prima).txtAnswer);
 
     apriMenu(apri);
     QTRY_COMPARE(QApplication::focusWidget(), barra);
@@ -80,7 +80,7 @@ void TestTastiera::menu() {
     // Neither a digit nor the default button's access key gets past the bar.
     premi(Qt::Key_5);
     premi(Qt::Key_N, Qt::AltModifier);
-    QCOMPARE(prima->txtAnswer->text(), QString());
+    QCOMPARE(Vista(*prima).txtAnswer->text(), QString());
 
     premi(Qt::Key_Right);
     QAction* nuovo = barra->activeAction();
@@ -94,10 +94,10 @@ void TestTastiera::menu() {
     QSignalSpy caricata(p.gioco.get(), &Gioco::caricata);
     premi(Qt::Key_Return);
     QVERIFY(prima);
-    QCOMPARE(prima->lblScore2->Caption(), QStringLiteral("0")); // nothing was judged
-    QVERIFY(prima->lblMessage->Caption().isEmpty());
+    QCOMPARE(Vista(*prima).lblScore2->Caption(), QStringLiteral("0")); // nothing was judged
+    QVERIFY(Vista(*prima).lblMessage->Caption().isEmpty());
     QVERIFY(caricata.wait());
-    QCOMPARE(p.t().lblnome1->Caption(), QStringLiteral("Bruno"));
+    QCOMPARE(p.v().lblnome1->Caption(), QStringLiteral("Bruno"));
     QCOMPARE(p.t().menuBar()->activeAction(), nullptr);
 }
 
@@ -107,37 +107,38 @@ void TestTastiera::menu() {
 void TestTastiera::escapeGivesTheKeyboardBack() {
     Partita p;
     Tavola& t = p.t();
+    const Vista v(t);
     QMenuBar* barra = t.menuBar();
 
     apriMenu(Qt::Key_F10);
     QTRY_COMPARE(QApplication::focusWidget(), barra);
     premi(Qt::Key_Escape);
-    QTRY_COMPARE(QApplication::focusWidget(), t.txtAnswer);
+    QTRY_COMPARE(QApplication::focusWidget(), v.txtAnswer);
     QCOMPARE(barra->activeAction(), nullptr);
     premi(Qt::Key_7);
-    QCOMPARE(t.txtAnswer->text(), QStringLiteral("7"));
+    QCOMPARE(v.txtAnswer->text(), QStringLiteral("7"));
 
     premi(Qt::Key_Return); // the verdict
-    QCOMPARE(QApplication::focusWidget(), t.cmdNext);
-    const QString totale = t.lblScore2->Caption();
+    QCOMPARE(QApplication::focusWidget(), v.cmdNext);
+    const QString totale = v.lblScore2->Caption();
     apriMenu(Qt::Key_F10);
     QTRY_COMPARE(QApplication::focusWidget(), barra);
     premi(Qt::Key_N, Qt::AltModifier); // the bar keeps cmdNext's access key
-    QVERIFY(t.cmdNext->isEnabled());
+    QVERIFY(v.cmdNext->isEnabled());
     premi(Qt::Key_Return); // opens the first item's drop-down
     QTRY_VERIFY(QApplication::activePopupWidget());
     premi(Qt::Key_Escape);
     QTRY_VERIFY(!QApplication::activePopupWidget());
     premi(Qt::Key_Escape);
-    QTRY_COMPARE(QApplication::focusWidget(), t.cmdNext);
-    QVERIFY(t.cmdNext->isEnabled()); // Enter on the bar did not pose a problem
-    QCOMPARE(t.lblScore2->Caption(), totale);
+    QTRY_COMPARE(QApplication::focusWidget(), v.cmdNext);
+    QVERIFY(v.cmdNext->isEnabled()); // Enter on the bar did not pose a problem
+    QCOMPARE(v.lblScore2->Caption(), totale);
 
     // F10 twice: the second gives the keyboard back.
     apriMenu(Qt::Key_F10);
     QTRY_COMPARE(QApplication::focusWidget(), barra);
     apriMenu(Qt::Key_F10);
-    QTRY_COMPARE(QApplication::focusWidget(), t.cmdNext);
+    QTRY_COMPARE(QApplication::focusWidget(), v.cmdNext);
 }
 
 void TestTastiera::aWholeGameWithTheKeyboardAlone() {
@@ -148,18 +149,19 @@ void TestTastiera::aWholeGameWithTheKeyboardAlone() {
     gioco.avvia();
     QVERIFY(avvio.finito());
     Tavola& t = *gioco.tavola();
+    const Vista v(t);
     QVERIFY(QTest::qWaitForWindowActive(&t));
 
     for (int k = 0; k < 5; ++k) {
         QTRY_VERIFY(QApplication::focusWidget());
         QWidget* f = QApplication::focusWidget();
-        QCOMPARE(f, t.txtAnswer);
-        QTest::keyClicks(f, QString::number(k % 2 ? t.risultato : t.risultato + 1));
+        QCOMPARE(f, v.txtAnswer);
+        QTest::keyClicks(f, QString::number(k % 2 ? t.stato().risultato : t.stato().risultato + 1));
         QTest::keyClick(f, Qt::Key_Return);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     }
-    QCOMPARE(t.lblScore2->Caption(), QStringLiteral("5"));
-    QCOMPARE(t.lblScore->Caption(), QStringLiteral("2"));
+    QCOMPARE(v.lblScore2->Caption(), QStringLiteral("5"));
+    QCOMPARE(v.lblScore->Caption(), QStringLiteral("2"));
 
     // Alt+X, then Enter: the default No keeps the game.
     {
@@ -176,9 +178,9 @@ void TestTastiera::aWholeGameWithTheKeyboardAlone() {
     // by Enter: the test's End throws, and an exception must not cross Qt's
     // event dispatch. The confirmation is answered by keys: Yes, then the
     // farewell.
-    for (int k = 0; k < 3 && QApplication::focusWidget() != t.cmdExit; ++k)
+    for (int k = 0; k < 3 && QApplication::focusWidget() != v.cmdExit; ++k)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), t.cmdExit);
+    QCOMPARE(QApplication::focusWidget(), v.cmdExit);
     Risponditore r({tasto(Qt::Key_S), tasto(Qt::Key_Return)});
     QVERIFY_THROWS_EXCEPTION(FineProgramma, t.cmdExit_Click());
     QCOMPARE(r.titoli.value(1), QStringLiteral("Data 18/12/26"));

@@ -131,13 +131,14 @@ void TestTavola::controlli() {
 
 void TestTavola::clientAreaAndBackground() {
     Tavola& t = partita->t();
+    const Vista v(t);
     QCOMPARE(t.centralWidget()->size(), QSize(952, 667));
     QCOMPARE(t.centralWidget()->palette().color(QPalette::Window), bgr(0xC0FFFF));
     QVERIFY(t.centralWidget()->autoFillBackground());
     QCOMPARE(t.windowFlags() & Qt::WindowMinimizeButtonHint, Qt::WindowMinimizeButtonHint);
     QVERIFY(!t.windowIcon().isNull());
 
-    CasellaRisposta* txt = t.txtAnswer;
+    CasellaRisposta* txt = v.txtAnswer;
     QCOMPARE(txt->geometry(), QRect(8760 / 15, 120 / 15, 2775 / 15, 1200 / 15));
     QCOMPARE(txt->maxLength(), 4);
     QCOMPARE(txt->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
@@ -147,29 +148,30 @@ void TestTavola::clientAreaAndBackground() {
     QVERIFY(txt->font().bold());
     QCOMPARE(txt->toolTip(), QStringLiteral("Inserisci il risultato e  premi il tasto  Invio"));
 
-    QCOMPARE(t.cmdNext->geometry(), QRect(600 / 15, 7080 / 15, 1815 / 15, 1095 / 15));
-    QCOMPARE(t.cmdNext->text(), QStringLiteral("&Nuovo calcolo"));
-    QCOMPARE(t.cmdNext->faccia(), bgr(0x00FF00));
-    QCOMPARE(t.cmdNext->toolTip(), QStringLiteral("Go"));
-    QCOMPARE(t.cmdNext->font().pixelSize(), 11);
-    QVERIFY(t.cmdNext->font().bold());
-    QCOMPARE(t.cmdExit->geometry(), QRect(7080 / 15, 7200 / 15, 1935 / 15, 975 / 15));
-    QCOMPARE(t.cmdExit->text(), QStringLiteral("E&xit"));
-    QCOMPARE(t.cmdExit->faccia(), bgr(0xFFFF00));
-    QCOMPARE(t.cmdExit->toolTip(), QStringLiteral("Ti prego resta ancora, forse riuscirai a farmi uscire "));
+    QCOMPARE(v.cmdNext->geometry(), QRect(600 / 15, 7080 / 15, 1815 / 15, 1095 / 15));
+    QCOMPARE(v.cmdNext->text(), QStringLiteral("&Nuovo calcolo"));
+    QCOMPARE(v.cmdNext->faccia(), bgr(0x00FF00));
+    QCOMPARE(v.cmdNext->toolTip(), QStringLiteral("Go"));
+    QCOMPARE(v.cmdNext->font().pixelSize(), 11);
+    QVERIFY(v.cmdNext->font().bold());
+    QCOMPARE(v.cmdExit->geometry(), QRect(7080 / 15, 7200 / 15, 1935 / 15, 975 / 15));
+    QCOMPARE(v.cmdExit->text(), QStringLiteral("E&xit"));
+    QCOMPARE(v.cmdExit->faccia(), bgr(0xFFFF00));
+    QCOMPARE(v.cmdExit->toolTip(), QStringLiteral("Ti prego resta ancora, forse riuscirai a farmi uscire "));
 }
 
 void TestTavola::fontsResolveToInstalledFaces() {
     // The faces the design names map to installed ones of the same kind.
     Tavola& t = partita->t();
-    const QString sans = QFontInfo(t.Label9->font()).family();
-    const QString serif = QFontInfo(t.lblScore->font()).family();
+    const Vista v(t);
+    const QString sans = QFontInfo(v.controllo<Etichetta>(QStringLiteral("Label9"))->font()).family();
+    const QString serif = QFontInfo(v.lblScore->font()).family();
     QVERIFY2(!sans.isEmpty() && sans != serif, qPrintable(sans + " / " + serif));
 #ifndef Q_OS_WIN
     QCOMPARE(sans, QStringLiteral("Liberation Sans"));
     QCOMPARE(serif, QStringLiteral("Liberation Serif"));
-    QCOMPARE(QFontInfo(t.txtAnswer->font()).family(), QStringLiteral("Liberation Sans"));
-    QCOMPARE(QFontInfo(t.lblconto->font()).family(), QStringLiteral("DejaVu Sans"));
+    QCOMPARE(QFontInfo(v.txtAnswer->font()).family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(QFontInfo(v.lblconto->font()).family(), QStringLiteral("DejaVu Sans"));
 #endif
 }
 
@@ -217,7 +219,8 @@ void TestTavola::barre() {
     // A fresh window, as it is created, before any problem.
     Partita nascosta(QStringLiteral("Anna"), false);
     Tavola t(Servizi{nascosta.dialoghi, nascosta.piattaforma, nascosta.generatore});
-    BarraSegmenti& b = t.barra(k);
+    const Vista v(t);
+    BarraSegmenti& b = v.barra(k);
     QCOMPARE(b.objectName(), QStringLiteral("Shape%1").arg(k));
     QCOMPARE(b.Count(), int(sinistre.size()));
     for (int i = 1; i <= b.Count(); ++i) {
@@ -232,11 +235,12 @@ void TestTavola::barre() {
 
 void TestTavola::lineAndPicture() {
     Tavola& t = partita->t();
-    QCOMPARE(t.Line2->geometry(), QRect(2760 / 15, 840 / 15 - 2, (4440 - 2760) / 15, 5));
-    QCOMPARE(t.Line2->palette().color(QPalette::Window), QApplication::palette().color(QPalette::WindowText));
-    QCOMPARE(t.Image1->geometry(), QRect(8880 / 15, 1920 / 15, 32, 32));
-    QCOMPARE(t.Image1->toolTip(), QStringLiteral("Clicca sotto di me per impostare il Timer"));
-    QVERIFY(!t.Image1->pixmap().isNull());
+    const Vista v(t);
+    QCOMPARE(v.Line2->geometry(), QRect(2760 / 15, 840 / 15 - 2, (4440 - 2760) / 15, 5));
+    QCOMPARE(v.Line2->palette().color(QPalette::Window), QApplication::palette().color(QPalette::WindowText));
+    QCOMPARE(v.Image1->geometry(), QRect(8880 / 15, 1920 / 15, 32, 32));
+    QCOMPARE(v.Image1->toolTip(), QStringLiteral("Clicca sotto di me per impostare il Timer"));
+    QVERIFY(!v.Image1->pixmap().isNull());
 }
 
 void TestTavola::menu() {
@@ -257,45 +261,48 @@ void TestTavola::menu() {
 
 void TestTavola::pointers() {
     Tavola& t = partita->t();
+    const Vista v(t);
     QCOMPARE(t.centralWidget()->cursor().shape(), Qt::BitmapCursor);
-    QCOMPARE(t.Label9->cursor().shape(), Qt::BitmapCursor);
-    QCOMPARE(t.txtAnswer->cursor().shape(), Qt::IBeamCursor);
-    QCOMPARE(t.cmdExit->cursor().shape(), Qt::ArrowCursor);
-    QCOMPARE(t.cmdNext->cursor().shape(), Qt::BitmapCursor);
-    QCOMPARE(t.lblMessage->cursor().shape(), Qt::BitmapCursor);
+    QCOMPARE(v.controllo<Etichetta>(QStringLiteral("Label9"))->cursor().shape(), Qt::BitmapCursor);
+    QCOMPARE(v.txtAnswer->cursor().shape(), Qt::IBeamCursor);
+    QCOMPARE(v.cmdExit->cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(v.cmdNext->cursor().shape(), Qt::BitmapCursor);
+    QCOMPARE(v.lblMessage->cursor().shape(), Qt::BitmapCursor);
     // The icon-shaped pointer is not the racing driver.
-    QVERIFY(t.cmdNext->cursor().pixmap().toImage() != t.centralWidget()->cursor().pixmap().toImage());
-    QCOMPARE(t.cmdNext->cursor().pixmap().toImage(), t.lblMessage->cursor().pixmap().toImage());
+    QVERIFY(v.cmdNext->cursor().pixmap().toImage() != t.centralWidget()->cursor().pixmap().toImage());
+    QCOMPARE(v.cmdNext->cursor().pixmap().toImage(), v.lblMessage->cursor().pixmap().toImage());
 }
 
 void TestTavola::tabOrder() {
     Tavola& t = partita->t();
+    const Vista v(t);
     QVERIFY(QTest::qWaitForWindowActive(&t));
-    t.cmdNext->setEnabled(true);
-    t.cmdExit->setFocus();
-    QTest::keyClick(t.cmdExit, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), t.cmdNext);
-    QTest::keyClick(t.cmdNext, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), t.txtAnswer);
-    QTest::keyClick(t.txtAnswer, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), t.cmdExit);
+    v.cmdNext->setEnabled(true);
+    v.cmdExit->setFocus();
+    QTest::keyClick(v.cmdExit, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), v.cmdNext);
+    QTest::keyClick(v.cmdNext, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), v.txtAnswer);
+    QTest::keyClick(v.txtAnswer, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), v.cmdExit);
     // A disabled cmdNext is skipped.
-    t.cmdNext->setEnabled(false);
-    QTest::keyClick(t.cmdExit, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), t.txtAnswer);
+    v.cmdNext->setEnabled(false);
+    QTest::keyClick(v.cmdExit, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), v.txtAnswer);
 }
 
 void TestTavola::buttonsShowTheirPictures() {
     Tavola& t = partita->t();
-    QCOMPARE(t.cmdNext->immagineAttuale(), immagini::kSeria); // disabled
-    t.cmdNext->setEnabled(true);
-    QCOMPARE(t.cmdNext->immagineAttuale(), immagini::kSorride);
-    t.cmdNext->setDown(true);
-    QCOMPARE(t.cmdNext->immagineAttuale(), immagini::kRide);
-    t.cmdNext->setDown(false);
-    QCOMPARE(t.cmdExit->immagineAttuale(), immagini::kDivieto);
-    t.cmdExit->setDown(true);
-    QCOMPARE(t.cmdExit->immagineAttuale(), immagini::kDivieto);
+    const Vista v(t);
+    QCOMPARE(v.cmdNext->immagineAttuale(), immagini::kSeria); // disabled
+    v.cmdNext->setEnabled(true);
+    QCOMPARE(v.cmdNext->immagineAttuale(), immagini::kSorride);
+    v.cmdNext->setDown(true);
+    QCOMPARE(v.cmdNext->immagineAttuale(), immagini::kRide);
+    v.cmdNext->setDown(false);
+    QCOMPARE(v.cmdExit->immagineAttuale(), immagini::kDivieto);
+    v.cmdExit->setDown(true);
+    QCOMPARE(v.cmdExit->immagineAttuale(), immagini::kDivieto);
     // The three faces differ from one another when drawn.
     const QImage a = immagini::immagine(immagini::kSorride, 32, 1).toImage();
     const QImage b = immagini::immagine(immagini::kSeria, 32, 1).toImage();
@@ -306,63 +313,66 @@ void TestTavola::buttonsShowTheirPictures() {
 
 void TestTavola::aNewProblemShowsExactlyOneBar() {
     Tavola& t = partita->t();
+    const Vista v(t);
     QSet<int> visti;
     for (int n = 0; n < 300; ++n) {
         t.cmdNext_Click();
         int visibili = 0;
         for (int k = 1; k <= 9; ++k) {
-            BarraSegmenti& b = t.barra(k);
+            BarraSegmenti& b = v.barra(k);
             bool qualcuno = false;
             for (int i = 1; i <= b.Count(); ++i) qualcuno = qualcuno || b(i).Visible();
             QCOMPARE(b.isVisible(), qualcuno);
             if (!qualcuno) continue;
             ++visibili;
-            QCOMPARE(k, int(t.caso));
+            QCOMPARE(k, int(t.stato().caso));
         }
         QCOMPARE(visibili, 1);
-        BarraSegmenti& b = t.barra(t.caso);
-        const int nume = t.lblnum2->Caption().toInt();
-        QCOMPARE(b.Count(), int(t.deno));
+        BarraSegmenti& b = v.barra(t.stato().caso);
+        const int nume = v.lblnum2->Caption().toInt();
+        QCOMPARE(b.Count(), int(t.stato().deno));
         for (int i = 1; i <= b.Count(); ++i) {
             QVERIFY(b(i).Visible());
             QCOMPARE(b(i).FillColor(), i <= nume ? Colore{0x80FF80} : Colore{0xFFFF00});
         }
-        QCOMPARE(t.lbldeno->Caption().toInt(), int(t.deno));
-        QCOMPARE(t.risultato, t.lblnum1->Caption().toInt() * nume / t.deno);
-        QVERIFY(t.txtAnswer->text().isEmpty());
-        QCOMPARE(QApplication::focusWidget() ? QApplication::focusWidget() : t.focusWidget(), t.txtAnswer);
-        QVERIFY(t.lblMessage->Caption().isEmpty());
-        QVERIFY(!t.cmdNext->isEnabled());
-        if (t.caso == 1) QCOMPARE(b(1).BorderColor(), Colore{0});
-        if (t.caso == 2 || t.caso == 4) QCOMPARE(b(1).BorderColor(), kTestoFinestra);
-        visti.insert(t.caso);
+        QCOMPARE(v.lbldeno->Caption().toInt(), int(t.stato().deno));
+        QCOMPARE(t.stato().risultato, v.lblnum1->Caption().toInt() * nume / t.stato().deno);
+        QVERIFY(v.txtAnswer->text().isEmpty());
+        QCOMPARE(QApplication::focusWidget() ? QApplication::focusWidget() : t.focusWidget(), v.txtAnswer);
+        QVERIFY(v.lblMessage->Caption().isEmpty());
+        QVERIFY(!v.cmdNext->isEnabled());
+        if (t.stato().caso == 1) QCOMPARE(b(1).BorderColor(), Colore{0});
+        if (t.stato().caso == 2 || t.stato().caso == 4) QCOMPARE(b(1).BorderColor(), kTestoFinestra);
+        visti.insert(t.stato().caso);
     }
     QCOMPARE(visti.size(), 9);
     // Bars never shown keep their design border.
-    QCOMPARE(t.barra(3)(1).BorderColor(), kTestoFinestra);
-    QCOMPARE(t.barra(6)(1).BorderColor(), Colore{0});
+    QCOMPARE(v.barra(3)(1).BorderColor(), kTestoFinestra);
+    QCOMPARE(v.barra(6)(1).BorderColor(), Colore{0});
 }
 
 void TestTavola::theSameKindTwiceLeavesNothingFilledFromBefore() {
     Tavola& t = partita->t();
+    const Vista v(t);
     int precedente = 0, volte = 0;
     for (int n = 0; n < 500 && volte < 5; ++n) {
         t.cmdNext_Click();
-        if (t.caso == precedente) ++volte;
-        precedente = t.caso;
-        BarraSegmenti& b = t.barra(t.caso);
-        QCOMPARE(b.pieni(), t.lblnum2->Caption().toInt());
+        if (t.stato().caso == precedente) ++volte;
+        precedente = t.stato().caso;
+        BarraSegmenti& b = v.barra(t.stato().caso);
+        QCOMPARE(b.pieni(), v.lblnum2->Caption().toInt());
     }
     QVERIFY(volte >= 5);
 }
 
 void TestTavola::renderedBarShowsItsColours() {
     Tavola& t = partita->t();
+    const Vista v(t);
     for (int n = 0; n < 40; ++n) {
         t.cmdNext_Click();
         const QImage immagine = t.centralWidget()->grab().toImage();
-        BarraSegmenti& b = t.barra(t.caso);
-        const int nume = t.lblnum2->Caption().toInt();
+        BarraSegmenti& b = v.barra(t.stato().caso);
+        const int nume = v.lblnum2->Caption().toInt();
         for (int i = 1; i <= b.Count(); ++i) {
             // Sample each segment where no neighbour overlaps it.
             const int da = i > 1 ? b(i - 1).Left() + b(i - 1).Width() : b(i).Left();
@@ -378,43 +388,44 @@ void TestTavola::renderedBarShowsItsColours() {
 
 void TestTavola::enterRouting() {
     Tavola& t = partita->t();
+    const Vista v(t);
     DialoghiFinti& d = partita->dialoghi;
     QVERIFY(QTest::qWaitForWindowActive(&t));
     const int prima = d.chiamate.size();
 
     // cmdNext disabled: Enter in the box judges.
     partita->invio();
-    QVERIFY(!t.lblMessage->Caption().isEmpty());
-    QVERIFY(t.cmdNext->isEnabled());
-    QCOMPARE(QApplication::focusWidget(), t.cmdNext);
+    QVERIFY(!v.lblMessage->Caption().isEmpty());
+    QVERIFY(v.cmdNext->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), v.cmdNext);
 
     // cmdNext enabled: Enter on it poses the next problem.
     partita->invio();
-    QVERIFY(t.lblMessage->Caption().isEmpty());
-    QVERIFY(!t.cmdNext->isEnabled());
-    QCOMPARE(t.lblScore2->Caption(), QStringLiteral("1"));
+    QVERIFY(v.lblMessage->Caption().isEmpty());
+    QVERIFY(!v.cmdNext->isEnabled());
+    QCOMPARE(v.lblScore2->Caption(), QStringLiteral("1"));
 
     // Back in the box after a verdict, Enter still clicks cmdNext.
     partita->invio();
-    t.txtAnswer->setFocus();
-    QCOMPARE(QApplication::focusWidget(), t.txtAnswer);
+    v.txtAnswer->setFocus();
+    QCOMPARE(QApplication::focusWidget(), v.txtAnswer);
     partita->invio();
-    QVERIFY(t.lblMessage->Caption().isEmpty());
-    QCOMPARE(t.lblScore2->Caption(), QStringLiteral("2"));
+    QVERIFY(v.lblMessage->Caption().isEmpty());
+    QCOMPARE(v.lblScore2->Caption(), QStringLiteral("2"));
 
     // On cmdExit, Enter clicks cmdExit, with cmdNext enabled or not.
     QCOMPARE(d.chiamate.size(), prima);
     d.risposte = {msg::No, msg::No};
-    t.cmdExit->setFocus();
-    QTest::keyClick(t.cmdExit, Qt::Key_Return);
+    v.cmdExit->setFocus();
+    QTest::keyClick(v.cmdExit, Qt::Key_Return);
     QCOMPARE(d.chiamate.size(), prima + 1);
     QCOMPARE(d.chiamate.last().prompt, QStringLiteral("Vuoi veramente lasciarmi  ?"));
-    partita->t().txtAnswer->setFocus();
+    partita->v().txtAnswer->setFocus();
     partita->invio(); // a verdict: cmdNext enabled
-    t.cmdExit->setFocus();
-    QTest::keyClick(t.cmdExit, Qt::Key_Enter, Qt::KeypadModifier);
+    v.cmdExit->setFocus();
+    QTest::keyClick(v.cmdExit, Qt::Key_Enter, Qt::KeypadModifier);
     QCOMPARE(d.chiamate.size(), prima + 2);
-    QVERIFY(t.cmdNext->isEnabled()); // cmdNext was not clicked
+    QVERIFY(v.cmdNext->isEnabled()); // cmdNext was not clicked
 }
 
 void TestTavola::enterWithAModifier_data() {
@@ -441,74 +452,78 @@ void TestTavola::enterWithAModifier() {
     QFETCH(int, modificatori);
     QFETCH(bool, giudica);
     Tavola& t = partita->t();
+    const Vista v(t);
     const auto premi = [&] {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(tasto), Qt::KeyboardModifiers(modificatori));
     };
 
-    partita->digita(QString::number(t.risultato));
+    partita->digita(QString::number(t.stato().risultato));
     premi();
-    QCOMPARE(t.lblScore2->Caption(), giudica ? QStringLiteral("1") : QStringLiteral("0"));
-    QCOMPARE(t.cmdNext->isEnabled(), giudica);
-    QCOMPARE(t.txtAnswer->text(), QString::number(t.risultato));
+    QCOMPARE(v.lblScore2->Caption(), giudica ? QStringLiteral("1") : QStringLiteral("0"));
+    QCOMPARE(v.cmdNext->isEnabled(), giudica);
+    QCOMPARE(v.txtAnswer->text(), QString::number(t.stato().risultato));
     if (!giudica) partita->invio();
-    QCOMPARE(t.lblScore->Caption(), QStringLiteral("1"));
-    QCOMPARE(QApplication::focusWidget(), t.cmdNext);
+    QCOMPARE(v.lblScore->Caption(), QStringLiteral("1"));
+    QCOMPARE(QApplication::focusWidget(), v.cmdNext);
 
     // Tab takes the focus back to the box; the typed answer is still there.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), t.txtAnswer);
+    QCOMPARE(QApplication::focusWidget(), v.txtAnswer);
     premi();
-    QCOMPARE(t.lblScore->Caption(), QStringLiteral("1"));
-    QCOMPARE(t.lblScore2->Caption(), QStringLiteral("1"));
-    QVERIFY(!t.cmdNext->isEnabled()); // the next problem is posed
-    QVERIFY(t.lblMessage->Caption().isEmpty());
-    QVERIFY(t.txtAnswer->text().isEmpty());
+    QCOMPARE(v.lblScore->Caption(), QStringLiteral("1"));
+    QCOMPARE(v.lblScore2->Caption(), QStringLiteral("1"));
+    QVERIFY(!v.cmdNext->isEnabled()); // the next problem is posed
+    QVERIFY(v.lblMessage->Caption().isEmpty());
+    QVERIFY(v.txtAnswer->text().isEmpty());
 }
 
 void TestTavola::accessKeys() {
     Tavola& t = partita->t();
+    const Vista v(t);
     DialoghiFinti& d = partita->dialoghi;
     QVERIFY(QTest::qWaitForWindowActive(&t));
 
     // Alt+N does nothing while cmdNext is disabled.
-    QTest::keyClick(t.txtAnswer, Qt::Key_N, Qt::AltModifier);
+    QTest::keyClick(v.txtAnswer, Qt::Key_N, Qt::AltModifier);
     QTest::qWait(200);
-    QVERIFY(!t.cmdNext->isEnabled());
-    QVERIFY(t.lblMessage->Caption().isEmpty());
+    QVERIFY(!v.cmdNext->isEnabled());
+    QVERIFY(v.lblMessage->Caption().isEmpty());
 
     partita->invio();
-    QVERIFY(t.cmdNext->isEnabled());
-    QTest::keyClick(t.cmdNext, Qt::Key_N, Qt::AltModifier);
-    QTRY_VERIFY(!t.cmdNext->isEnabled());
-    QVERIFY(t.lblMessage->Caption().isEmpty());
+    QVERIFY(v.cmdNext->isEnabled());
+    QTest::keyClick(v.cmdNext, Qt::Key_N, Qt::AltModifier);
+    QTRY_VERIFY(!v.cmdNext->isEnabled());
+    QVERIFY(v.lblMessage->Caption().isEmpty());
 
     // Alt+X asks the exit confirmation at any time.
     d.risposte = {msg::No};
     const int prima = d.chiamate.size();
-    QTest::keyClick(t.txtAnswer, Qt::Key_X, Qt::AltModifier);
+    QTest::keyClick(v.txtAnswer, Qt::Key_X, Qt::AltModifier);
     QTRY_COMPARE(d.chiamate.size(), prima + 1);
     QCOMPARE(d.chiamate.last().titolo, QStringLiteral("Uscire dal programma"));
 }
 
 void TestTavola::autosizeLabelsGrowKeepingTheirCorner() {
     Tavola& t = partita->t();
-    const QPoint angolo = t.lblScore->pos();
-    const int stretta = t.lblScore->width();
-    t.lblScore->setCaption(QStringLiteral("123"));
-    QCOMPARE(t.lblScore->pos(), angolo);
-    QVERIFY(t.lblScore->width() > stretta);
-    t.lblnome->setCaption(QStringLiteral("Una maestra dal nome molto lungo"));
-    QCOMPARE(t.lblnome->pos(), QPoint(2760 / 15, 8640 / 15));
-    QVERIFY(t.lblnome->width() > 990 / 15);
-    t.lblnome->setCaption(QString());
-    QVERIFY(t.lblnome->width() < 990 / 15);
+    const Vista v(t);
+    const QPoint angolo = v.lblScore->pos();
+    const int stretta = v.lblScore->width();
+    v.lblScore->setCaption(QStringLiteral("123"));
+    QCOMPARE(v.lblScore->pos(), angolo);
+    QVERIFY(v.lblScore->width() > stretta);
+    v.lblnome->setCaption(QStringLiteral("Una maestra dal nome molto lungo"));
+    QCOMPARE(v.lblnome->pos(), QPoint(2760 / 15, 8640 / 15));
+    QVERIFY(v.lblnome->width() > 990 / 15);
+    v.lblnome->setCaption(QString());
+    QVERIFY(v.lblnome->width() < 990 / 15);
 }
 
 void TestTavola::longPlayerNameWrapsInsideItsBox() {
     Tavola& t = partita->t();
-    t.lblnome1->setCaption(QStringLiteral("Maria Giovanna Francesca"));
-    QCOMPARE(t.lblnome1->geometry(), QRect(9600 / 15, 6480 / 15, 1455 / 15, 615 / 15));
-    QVERIFY(t.lblnome1->wordWrap());
+    const Vista v(t);
+    v.lblnome1->setCaption(QStringLiteral("Maria Giovanna Francesca"));
+    QCOMPARE(v.lblnome1->geometry(), QRect(9600 / 15, 6480 / 15, 1455 / 15, 615 / 15));
+    QVERIFY(v.lblnome1->wordWrap());
 }
 
 QTEST_MAIN(TestTavola)
