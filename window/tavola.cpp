@@ -1,7 +1,6 @@
 #include "window/tavola.h"
 
 #include <QCloseEvent>
-#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -16,6 +15,7 @@
 #include "window/colori.h"
 #include "window/disegno.h"
 #include "window/immagini.h"
+#include "window/trova.h"
 
 namespace vorbello {
 
@@ -63,6 +63,23 @@ Tavola::Tavola(Servizi servizi, QWidget* parent) : QMainWindow(parent), servizi_
 Tavola::~Tavola() = default;
 
 void Tavola::costruisci() {
+    QWidget* superficie = costruisciSuperficie();
+    costruisciLinea(superficie);
+    costruisciImmagine(superficie);
+    for (std::size_t k = 0; k < kBarre.size(); ++k) Shape[k] = new BarraSegmenti(kBarre[k], superficie);
+    const QCursor puntatoreIcona = immagini::puntatore(immagini::kPuntatoreIcona, devicePixelRatioF());
+    for (const Controllo& c : kControlli) {
+        switch (c.tipo) {
+        case TipoControllo::Etichetta: nuovaEtichetta(c, superficie, puntatoreIcona); break;
+        case TipoControllo::Casella: nuovaCasella(c, superficie, puntatoreIcona); break;
+        case TipoControllo::Pulsante: nuovoPulsante(c, superficie, puntatoreIcona); break;
+        }
+    }
+    trovaControlli(superficie);
+    collegaControlli();
+}
+
+QWidget* Tavola::costruisciSuperficie() {
     auto* superficie = new QWidget(this);
     superficie->setObjectName(QStringLiteral("superficie"));
     superficie->setFixedSize(pixel(kLarghezza), pixel(kAltezza));
@@ -71,11 +88,12 @@ void Tavola::costruisci() {
     superficie->setPalette(sfondo);
     superficie->setAutoFillBackground(true);
     superficie->setFont(carattere(kCarattereFinestra));
-    const qreal rapporto = devicePixelRatioF();
-    superficie->setCursor(immagini::puntatore(immagini::kPilota, rapporto));
-    const QCursor puntatoreIcona = immagini::puntatore(immagini::kPuntatoreIcona, rapporto);
+    superficie->setCursor(immagini::puntatore(immagini::kPilota, devicePixelRatioF()));
     setCentralWidget(superficie);
+    return superficie;
+}
 
+void Tavola::costruisciLinea(QWidget* superficie) {
     Line2 = new QWidget(superficie);
     Line2->setObjectName(QStringLiteral("Line2"));
     Line2->setGeometry(pixel(kLineaDa), pixel(kLineaY) - kLineaSpessore / 2, pixel(kLineaA - kLineaDa), kLineaSpessore);
@@ -84,74 +102,68 @@ void Tavola::costruisci() {
     Line2->setPalette(linea);
     Line2->setAutoFillBackground(true);
     Line2->setAccessibleName(QString::fromUtf8(kLineaNome));
+}
 
+void Tavola::costruisciImmagine(QWidget* superficie) {
     Image1 = new QLabel(superficie);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(pixel(kImmagineL), pixel(kImmagineT), pixel(kImmagineLato), pixel(kImmagineLato));
-    Image1->setPixmap(immagini::immagine(immagini::kCronometro, pixel(kImmagineLato), rapporto));
+    Image1->setPixmap(immagini::immagine(immagini::kCronometro, pixel(kImmagineLato), devicePixelRatioF()));
     Image1->setToolTip(QString::fromUtf8(kImmagineSuggerimento));
     Image1->setAccessibleName(QString::fromUtf8(kImmagineNome));
+}
 
-    for (std::size_t k = 0; k < kBarre.size(); ++k) Shape[k] = new BarraSegmenti(kBarre[k], superficie);
-
-    QHash<QString, QWidget*> creati;
-    for (const Controllo& c : kControlli) {
-        QWidget* w = nullptr;
-        const QString testo = QString::fromUtf8(c.testo);
-        switch (c.tipo) {
-        case disegno::TipoControllo::Etichetta: {
-            auto* e = new Etichetta(c.adatta, superficie);
-            e->setAlignment((c.allinea == Allinea::Centro ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
-            if (c.bordo) {
-                e->setFrameStyle(QFrame::Box | QFrame::Plain);
-                e->setLineWidth(1);
-                e->setIndent(1);
-            }
-            if (c.colore) e->setForeColor(qcolore(*c.colore));
-            w = e;
-            break;
-        }
-        case disegno::TipoControllo::Casella: {
-            auto* t = new CasellaRisposta(superficie);
-            t->setAlignment(Qt::AlignCenter);
-            QPalette p = t->palette();
-            p.setColor(QPalette::Base, qcolore(*c.sfondo));
-            t->setPalette(p);
-            w = t;
-            break;
-        }
-        case disegno::TipoControllo::Pulsante: {
-            auto* b = new PulsanteGrafico(superficie);
-            b->setFaccia(qcolore(*c.sfondo));
-            w = b;
-            break;
-        }
-        }
-        w->setObjectName(QString::fromLatin1(c.nome));
-        w->setFont(carattere(c.carattere));
-        w->setGeometry(pixel(c.L), pixel(c.T), pixel(c.W), pixel(c.H));
-        if (c.suggerimento) w->setToolTip(QString::fromUtf8(c.suggerimento));
-        if (c.nomeAccessibile) w->setAccessibleName(QString::fromUtf8(c.nomeAccessibile));
-        if (c.descrizione) w->setAccessibleDescription(QString::fromUtf8(c.descrizione));
-        switch (c.puntatore) {
-        case Puntatore::Finestra: break;
-        case Puntatore::Icona: w->setCursor(puntatoreIcona); break;
-        case Puntatore::Testo: w->setCursor(Qt::IBeamCursor); break;
-        case Puntatore::Freccia: w->setCursor(Qt::ArrowCursor); break;
-        }
-        if (auto* e = qobject_cast<Etichetta*>(w)) e->setCaption(testo);
-        else if (auto* b = qobject_cast<PulsanteGrafico*>(w)) b->setText(testo);
-        creati.insert(w->objectName(), w);
+// Each kind of control takes its row's common settings first and its
+// caption last, so that a label that sizes to its caption measures it in its
+// own font.
+void Tavola::nuovaEtichetta(const Controllo& c, QWidget* superficie, const QCursor& puntatoreIcona) {
+    auto* e = new Etichetta(c.adatta, superficie);
+    comeDaDisegno(e, c, puntatoreIcona);
+    e->setAlignment((c.allinea == Allinea::Centro ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+    if (c.bordo) {
+        e->setFrameStyle(QFrame::Box | QFrame::Plain);
+        e->setLineWidth(1);
+        e->setIndent(1);
     }
+    if (c.colore) e->setForeColor(qcolore(*c.colore));
+    e->setCaption(QString::fromUtf8(c.testo));
+}
 
-    // A control the design does not provide, or provides as another kind,
-    // stops the program at once with its name.
-    const auto trova = [&]<class T>(const char* nome, T*) {
-        T* w = qobject_cast<T*>(creati.value(QLatin1String(nome)));
-        if (!w) qFatal("Il disegno della finestra non ha il controllo %s", nome);
-        return w;
-    };
-    const auto et = [&](const char* nome) { return trova(nome, static_cast<Etichetta*>(nullptr)); };
+void Tavola::nuovaCasella(const Controllo& c, QWidget* superficie, const QCursor& puntatoreIcona) {
+    auto* t = new CasellaRisposta(superficie);
+    comeDaDisegno(t, c, puntatoreIcona);
+    t->setAlignment(Qt::AlignCenter);
+    QPalette p = t->palette();
+    p.setColor(QPalette::Base, qcolore(*c.sfondo));
+    t->setPalette(p);
+}
+
+void Tavola::nuovoPulsante(const Controllo& c, QWidget* superficie, const QCursor& puntatoreIcona) {
+    auto* b = new PulsanteGrafico(superficie);
+    comeDaDisegno(b, c, puntatoreIcona);
+    b->setFaccia(qcolore(*c.sfondo));
+    b->setText(QString::fromUtf8(c.testo));
+}
+
+// What every control takes from its row: name, font, place, tooltip, the
+// screen reader's words and the mouse pointer.
+void Tavola::comeDaDisegno(QWidget* w, const Controllo& c, const QCursor& puntatoreIcona) {
+    w->setObjectName(QString::fromLatin1(c.nome));
+    w->setFont(carattere(c.carattere));
+    w->setGeometry(pixel(c.L), pixel(c.T), pixel(c.W), pixel(c.H));
+    if (c.suggerimento) w->setToolTip(QString::fromUtf8(c.suggerimento));
+    if (c.nomeAccessibile) w->setAccessibleName(QString::fromUtf8(c.nomeAccessibile));
+    if (c.descrizione) w->setAccessibleDescription(QString::fromUtf8(c.descrizione));
+    switch (c.puntatore) {
+    case Puntatore::Finestra: break;
+    case Puntatore::Icona: w->setCursor(puntatoreIcona); break;
+    case Puntatore::Testo: w->setCursor(Qt::IBeamCursor); break;
+    case Puntatore::Freccia: w->setCursor(Qt::ArrowCursor); break;
+    }
+}
+
+void Tavola::trovaControlli(QWidget* superficie) {
+    const auto et = [superficie](const char* nome) { return trovaControllo<Etichetta>(superficie, nome); };
     Label9 = et("Label9");
     lblnum2 = et("lblnum2");
     lbldeno = et("lbldeno");
@@ -174,10 +186,14 @@ void Tavola::costruisci() {
     lblnome = et("lblnome");
     Label13 = et("Label13");
     lblpunti = et("lblpunti");
-    txtAnswer = trova("txtAnswer", static_cast<CasellaRisposta*>(nullptr));
-    cmdNext = trova("cmdNext", static_cast<PulsanteGrafico*>(nullptr));
-    cmdExit = trova("cmdExit", static_cast<PulsanteGrafico*>(nullptr));
+    txtAnswer = trovaControllo<CasellaRisposta>(superficie, "txtAnswer");
+    cmdNext = trovaControllo<PulsanteGrafico>(superficie, "cmdNext");
+    cmdExit = trovaControllo<PulsanteGrafico>(superficie, "cmdExit");
+}
 
+// The buttons' faces and handlers, the answer box's key filter, the focus
+// order and the routing of Enter.
+void Tavola::collegaControlli() {
     cmdNext->setImmagini(immagini::kSorride, immagini::kSeria, immagini::kRide);
     cmdNext->setEnabled(false);
     cmdExit->setImmagini(immagini::kDivieto, immagini::kDivieto, immagini::kDivieto);

@@ -20,6 +20,7 @@
 #include "window/pulsante.h"
 
 class QAction;
+class QCursor;
 class QLabel;
 class QTimer;
 
@@ -101,7 +102,17 @@ private:
     Conto conto;             // ore, minuti, secondi, restanti
     std::string cartella;
 
+    // Building the window from its design, one step per kind of control.
     void costruisci();
+    QWidget* costruisciSuperficie();
+    void costruisciLinea(QWidget* superficie);
+    void costruisciImmagine(QWidget* superficie);
+    void nuovaEtichetta(const disegno::Controllo& c, QWidget* superficie, const QCursor& puntatoreIcona);
+    void nuovaCasella(const disegno::Controllo& c, QWidget* superficie, const QCursor& puntatoreIcona);
+    void nuovoPulsante(const disegno::Controllo& c, QWidget* superficie, const QCursor& puntatoreIcona);
+    void comeDaDisegno(QWidget* w, const disegno::Controllo& c, const QCursor& puntatoreIcona);
+    void trovaControlli(QWidget* superficie);
+    void collegaControlli();
     void costruisciMenu();
     void menuAllaTastiera();
     void ImpostaTimer();

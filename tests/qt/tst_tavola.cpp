@@ -3,6 +3,7 @@
 // access-key routing, and what a new problem leaves on screen.
 
 #include <QFontInfo>
+#include <QProcess>
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -10,6 +11,7 @@
 #include "aiuto.h"
 #include "window/colori.h"
 #include "window/immagini.h"
+#include "window/trova.h"
 
 using namespace prova;
 
@@ -40,6 +42,8 @@ private slots:
     void accessKeys();
     void autosizeLabelsGrowKeepingTheirCorner();
     void longPlayerNameWrapsInsideItsBox();
+    void aControlMissingFromTheDesignStopsAtOnce_data();
+    void aControlMissingFromTheDesignStopsAtOnce();
 
 private:
     std::unique_ptr<Partita> partita;
@@ -526,5 +530,41 @@ void TestTavola::longPlayerNameWrapsInsideItsBox() {
     QVERIFY(v.lblnome1->wordWrap());
 }
 
-QTEST_MAIN(TestTavola)
+void TestTavola::aControlMissingFromTheDesignStopsAtOnce_data() {
+    QTest::addColumn<QString>("superficie"); // what the child's surface holds
+    QTest::newRow("nessun controllo") << "vuota";
+    QTest::newRow("un'etichetta semplice al posto della sua") << "QLabel";
+}
+
+namespace {
+// The child process of the test below: looks for the label lblScore on a
+// surface that does not provide it.
+int senzaControllo(const QString& superficie, int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QWidget s;
+    if (superficie == QLatin1String("QLabel")) (new QLabel(&s))->setObjectName(QStringLiteral("lblScore"));
+    trovaControllo<Etichetta>(&s, "lblScore");
+    std::puts("still running");
+    return 3;
+}
+} // namespace
+
+void TestTavola::aControlMissingFromTheDesignStopsAtOnce() {
+    QFETCH(QString, superficie);
+    QProcess p;
+    p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--senza-controllo"), superficie});
+    QVERIFY(p.waitForFinished(20000));
+    QCOMPARE(p.exitStatus(), QProcess::CrashExit);
+    QVERIFY2(p.readAllStandardError().contains("Il disegno della finestra non ha il controllo lblScore"),
+             "the message does not name the control");
+    QVERIFY(!p.readAllStandardOutput().contains("still running"));
+}
+
+int main(int argc, char* argv[]) {
+    if (argc > 2 && qstrcmp(argv[1], "--senza-controllo") == 0)
+        return senzaControllo(QString::fromLatin1(argv[2]), argc, argv);
+    QApplication app(argc, argv);
+    TestTavola prove;
+    return QTest::qExec(&prove, argc, argv);
+}
 #include "tst_tavola.moc"
