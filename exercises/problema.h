@@ -4,7 +4,7 @@
 // always used, so the same generator state always gives the same problem.
 
 #include "exercises/tipi.h"
-#include "runtime/generatore.h"
+#include "runtime/casuale.h"
 #include "runtime/numeri.h"
 
 namespace vorbello {

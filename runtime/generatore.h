@@ -13,16 +13,9 @@
 
 #include <cstdint>
 
-namespace vorbello {
+#include "runtime/casuale.h"
 
-// What the problem generator draws from: Rnd and Randomize. A test can pass
-// its own, to see the draws and reseeds in their order.
-class Casuale {
-public:
-    virtual ~Casuale() = default;
-    virtual float Rnd() = 0;
-    virtual void Randomize(double seme) = 0;
-};
+namespace vorbello {
 
 class Generatore : public Casuale {
 public:

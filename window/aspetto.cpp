@@ -9,7 +9,7 @@ namespace vorbello {
 
 void preparaAspetto() {
     registraCaratteri();
-    if (!qobject_cast<StileVorbello*>(QApplication::style())) QApplication::setStyle(new StileVorbello);
+    if (!qobject_cast<Stile*>(QApplication::style())) QApplication::setStyle(new Stile);
 }
 
 } // namespace vorbello

@@ -12,10 +12,10 @@
 
 namespace vorbello {
 
-class BarraSegmenti : public QWidget {
+class Barra : public QWidget {
     Q_OBJECT
 public:
-    BarraSegmenti(const disegno::Barra& disegno, QWidget* parent);
+    Barra(const disegno::RigaBarra& riga, QWidget* parent); // the bar's row of the design
 
     class Segmento {
     public:
@@ -30,8 +30,8 @@ public:
         int Width() const { return larghezza_; }
 
     private:
-        friend class BarraSegmenti;
-        BarraSegmenti* barra_ = nullptr;
+        friend class Barra;
+        Barra* barra_ = nullptr;
         int sinistra_ = 0, larghezza_ = 0;
         bool visibile_ = true;
         Colore riempimento_ = 0, bordo_ = 0;

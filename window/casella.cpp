@@ -6,7 +6,7 @@
 
 namespace vorbello {
 
-CasellaRisposta::CasellaRisposta(QWidget* parent) : QLineEdit(parent) {
+Casella::Casella(QWidget* parent) : QLineEdit(parent) {
     setMaxLength(kCifreRisposta);
     // Any change that would leave more than four digits, or anything but
     // digits, is taken back, whichever way it came in.
@@ -16,7 +16,7 @@ CasellaRisposta::CasellaRisposta(QWidget* parent) : QLineEdit(parent) {
     });
 }
 
-int CasellaRisposta::codiceTasto(const QKeyEvent& evento) {
+int Casella::codiceTasto(const QKeyEvent& evento) {
     switch (evento.key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -39,7 +39,7 @@ int CasellaRisposta::codiceTasto(const QKeyEvent& evento) {
     return c > 0x7FFF ? '?' : int(c);
 }
 
-void CasellaRisposta::keyPressEvent(QKeyEvent* evento) {
+void Casella::keyPressEvent(QKeyEvent* evento) {
     const int codice = codiceTasto(*evento);
     if (codice < 0 || !KeyPress) {
         QLineEdit::keyPressEvent(evento);

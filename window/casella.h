@@ -13,10 +13,10 @@
 
 namespace vorbello {
 
-class CasellaRisposta : public QLineEdit {
+class Casella : public QLineEdit {
     Q_OBJECT
 public:
-    explicit CasellaRisposta(QWidget* parent);
+    explicit Casella(QWidget* parent);
 
     // KeyPress: called with the key's character code before the box takes it;
     // a code set to 0 cancels the key.

@@ -63,7 +63,7 @@ inline constexpr const char* kImmagineSuggerimento = "Clicca sotto di me per imp
 inline constexpr const char* kImmagineNome = "Cronometro";
 inline constexpr const char* kLineaNome = "Linea di frazione";
 
-struct Barra {
+struct RigaBarra {
     const char* nome;
     std::span<const int> sinistre;  // left edge of segments 1, 2, ...
     int larghezza;
@@ -86,7 +86,7 @@ inline constexpr int kSinistre8[] = {1440, 2100, 2775, 3405, 4080, 4680, 5280, 5
 inline constexpr int kSinistre9[] = {1440, 4570};
 
 // Shape1, Shape2, ..., in that order: bar k shows the problems of kind k.
-inline constexpr std::array<Barra, kNumeroTipi> kBarre{{
+inline constexpr std::array<RigaBarra, kNumeroTipi> kBarre{{
     {"Shape1", kSinistre1, 1605, 1605, Colore{0x00FF0000}, 0x00FFFF00, Colore{0x00FF8080}},
     {"Shape2", kSinistre2, 2115, 2115, Colore{0x0000C000}, 0x00000000, std::nullopt},
     {"Shape3", kSinistre3, 1290, 1290, std::nullopt, 0x00FFC0C0, std::nullopt},

@@ -17,9 +17,9 @@ QPixmap immagine(const QString& risorsa, int lato, qreal rapporto) {
     const int pixel = qCeil(lato * rapporto);
     QPixmap pixmap(pixel, pixel);
     pixmap.fill(Qt::transparent);
-    QSvgRenderer disegno(risorsa);
+    QSvgRenderer svg(risorsa);
     QPainter pittore(&pixmap);
-    disegno.render(&pittore);
+    svg.render(&pittore);
     pittore.end();
     pixmap.setDevicePixelRatio(rapporto);
     fatte.insert(chiave, pixmap);

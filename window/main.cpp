@@ -7,7 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "runtime/qt/qtservizi.h"
+#include "runtime/qt/qtdialoghi.h"
+#include "runtime/qt/qtpiattaforma.h"
 #include "window/gioco.h"
 #include "window/aspetto.h"
 #include "window/immagini.h"

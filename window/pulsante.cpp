@@ -13,29 +13,29 @@ constexpr int kLatoImmagine = 32;
 constexpr int kSpazio = 2;
 } // namespace
 
-PulsanteGrafico::PulsanteGrafico(QWidget* parent) : QAbstractButton(parent) {
+Pulsante::Pulsante(QWidget* parent) : QAbstractButton(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void PulsanteGrafico::setFaccia(const QColor& colore) {
+void Pulsante::setFaccia(const QColor& colore) {
     faccia_ = colore;
     update();
 }
 
-void PulsanteGrafico::setImmagini(const QString& normale, const QString& disabilitata, const QString& premuta) {
+void Pulsante::setImmagini(const QString& normale, const QString& disabilitata, const QString& premuta) {
     normale_ = normale;
     disabilitata_ = disabilitata;
     premuta_ = premuta;
     update();
 }
 
-QString PulsanteGrafico::immagineAttuale() const {
+QString Pulsante::immagineAttuale() const {
     if (!isEnabled()) return disabilitata_;
     return isDown() ? premuta_ : normale_;
 }
 
-void PulsanteGrafico::paintEvent(QPaintEvent*) {
+void Pulsante::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QRect r = rect();
     const bool giu = isDown();

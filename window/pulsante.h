@@ -8,10 +8,10 @@
 
 namespace vorbello {
 
-class PulsanteGrafico : public QAbstractButton {
+class Pulsante : public QAbstractButton {
     Q_OBJECT
 public:
-    explicit PulsanteGrafico(QWidget* parent);
+    explicit Pulsante(QWidget* parent);
 
     void setFaccia(const QColor& colore);
     QColor faccia() const { return faccia_; }

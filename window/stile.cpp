@@ -4,9 +4,9 @@
 
 namespace vorbello {
 
-StileVorbello::StileVorbello() : QProxyStyle(nullptr) {}
+Stile::Stile() : QProxyStyle(nullptr) {}
 
-void StileVorbello::drawControl(ControlElement elemento, const QStyleOption* opzione, QPainter* pittore,
+void Stile::drawControl(ControlElement elemento, const QStyleOption* opzione, QPainter* pittore,
                                 const QWidget* widget) const {
     if (elemento == CE_MenuBarItem && (opzione->state & State_Selected)) {
         if (const auto* voce = qstyleoption_cast<const QStyleOptionMenuItem*>(opzione)) {

@@ -9,10 +9,10 @@
 
 namespace vorbello {
 
-class StileVorbello : public QProxyStyle {
+class Stile : public QProxyStyle {
     Q_OBJECT
 public:
-    StileVorbello();
+    Stile();
 
     void drawControl(ControlElement elemento, const QStyleOption* opzione, QPainter* pittore,
                      const QWidget* widget) const override;

@@ -66,7 +66,7 @@ void Tavola::costruisci() {
     QWidget* superficie = costruisciSuperficie();
     costruisciLinea(superficie);
     costruisciImmagine(superficie);
-    for (std::size_t k = 0; k < kBarre.size(); ++k) Shape[k] = new BarraSegmenti(kBarre[k], superficie);
+    for (std::size_t k = 0; k < kBarre.size(); ++k) Shape[k] = new Barra(kBarre[k], superficie);
     const QCursor puntatoreIcona = immagini::puntatore(immagini::kPuntatoreIcona, devicePixelRatioF());
     for (const Controllo& c : kControlli) {
         switch (c.tipo) {
@@ -130,7 +130,7 @@ void Tavola::nuovaEtichetta(const Controllo& c, QWidget* superficie, const QCurs
 }
 
 void Tavola::nuovaCasella(const Controllo& c, QWidget* superficie, const QCursor& puntatoreIcona) {
-    auto* t = new CasellaRisposta(superficie);
+    auto* t = new Casella(superficie);
     comeDaDisegno(t, c, puntatoreIcona);
     t->setAlignment(Qt::AlignCenter);
     QPalette p = t->palette();
@@ -139,7 +139,7 @@ void Tavola::nuovaCasella(const Controllo& c, QWidget* superficie, const QCursor
 }
 
 void Tavola::nuovoPulsante(const Controllo& c, QWidget* superficie, const QCursor& puntatoreIcona) {
-    auto* b = new PulsanteGrafico(superficie);
+    auto* b = new Pulsante(superficie);
     comeDaDisegno(b, c, puntatoreIcona);
     b->setFaccia(qcolore(*c.sfondo));
     b->setText(QString::fromUtf8(c.testo));
@@ -186,9 +186,9 @@ void Tavola::trovaControlli(QWidget* superficie) {
     lblnome = et("lblnome");
     Label13 = et("Label13");
     lblpunti = et("lblpunti");
-    txtAnswer = trovaControllo<CasellaRisposta>(superficie, "txtAnswer");
-    cmdNext = trovaControllo<PulsanteGrafico>(superficie, "cmdNext");
-    cmdExit = trovaControllo<PulsanteGrafico>(superficie, "cmdExit");
+    txtAnswer = trovaControllo<Casella>(superficie, "txtAnswer");
+    cmdNext = trovaControllo<Pulsante>(superficie, "cmdNext");
+    cmdExit = trovaControllo<Pulsante>(superficie, "cmdExit");
 }
 
 // The buttons' faces and handlers, the answer box's key filter, the focus
@@ -342,7 +342,7 @@ void Tavola::cmdNext_Click() {
     lblMessage->setCaption(QString());
     caso = estraiSeme(servizi_.generatore);
     for (int k : kOrdineAzzeramento) {
-        BarraSegmenti& b = barra(k);
+        Barra& b = barra(k);
         for (int i = 1; i <= b.Count(); ++i) {
             b(i).setVisible(false);
             b(i).setFillColor(kRiempimentoVuoto);
@@ -373,7 +373,7 @@ void Tavola::annunciaVerdetto() {
 }
 
 void Tavola::mostraProblema(const Problema& p) {
-    BarraSegmenti& b = barra(p.caso);
+    Barra& b = barra(p.caso);
     const auto bordo = tipo(p.caso).bordo;
     for (int i = 1; i <= p.deno; ++i) {
         b(i).setVisible(true);

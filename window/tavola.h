@@ -13,7 +13,8 @@
 #include "exercises/giudizio.h"
 #include "records/record.h"
 #include "runtime/generatore.h"
-#include "runtime/qt/servizi.h"
+#include "runtime/qt/dialoghi.h"
+#include "runtime/qt/piattaforma.h"
 #include "window/barra.h"
 #include "window/casella.h"
 #include "window/etichetta.h"
@@ -84,15 +85,15 @@ private:
     Etichetta *Label12, *lblnome, *Label13, *lblpunti;
     std::array<Etichetta*, 2> Label7;
     Etichetta* Label11_1;
-    CasellaRisposta* txtAnswer;
-    PulsanteGrafico *cmdNext, *cmdExit;
+    Casella* txtAnswer;
+    Pulsante *cmdNext, *cmdExit;
     QWidget* Line2;
     QLabel* Image1;
     QAction* nuovo; // the menu item `new`
     QTimer* Timer1;
-    std::array<BarraSegmenti*, kNumeroTipi> Shape; // Shape[0] is Shape1
+    std::array<Barra*, kNumeroTipi> Shape; // Shape[0] is Shape1
 
-    BarraSegmenti& barra(int k) { return *Shape.at(std::size_t(k - 1)); }
+    Barra& barra(int k) { return *Shape.at(std::size_t(k - 1)); }
 
     // Form-level variables.
     Intero16 risultato = 0;

@@ -14,7 +14,8 @@
 #include <functional>
 #include <memory>
 
-#include "runtime/qt/qtservizi.h"
+#include "runtime/qt/qtdialoghi.h"
+#include "runtime/qt/qtpiattaforma.h"
 #include "window/aspetto.h"
 #include "window/gioco.h"
 #include "window/tavola.h"
@@ -27,7 +28,7 @@ using namespace vorbello;
 struct FineProgramma {};
 
 struct Chiamata {
-    QString tipo; // "InputBox" or "MsgBox"
+    QString funzione; // "InputBox" or "MsgBox"
     QString prompt;
     int pulsanti = 0;
     QString titolo;
@@ -101,7 +102,7 @@ public:
         if (!w) qFatal("the window has no control %s of the kind looked for", qPrintable(nome));
         return w;
     }
-    BarraSegmenti& barra(int k) const { return *controllo<BarraSegmenti>(QStringLiteral("Shape%1").arg(k)); }
+    Barra& barra(int k) const { return *controllo<Barra>(QStringLiteral("Shape%1").arg(k)); }
 
     Etichetta* const lblnum1 = et("lblnum1");
     Etichetta* const lblnum2 = et("lblnum2");
@@ -114,9 +115,9 @@ public:
     Etichetta* const lblnome1 = et("lblnome1");
     Etichetta* const lblnome = et("lblnome");
     Etichetta* const lblpunti = et("lblpunti");
-    CasellaRisposta* const txtAnswer = controllo<CasellaRisposta>(QStringLiteral("txtAnswer"));
-    PulsanteGrafico* const cmdNext = controllo<PulsanteGrafico>(QStringLiteral("cmdNext"));
-    PulsanteGrafico* const cmdExit = controllo<PulsanteGrafico>(QStringLiteral("cmdExit"));
+    Casella* const txtAnswer = controllo<Casella>(QStringLiteral("txtAnswer"));
+    Pulsante* const cmdNext = controllo<Pulsante>(QStringLiteral("cmdNext"));
+    Pulsante* const cmdExit = controllo<Pulsante>(QStringLiteral("cmdExit"));
     QWidget* const Line2 = controllo(QStringLiteral("Line2"));
     QLabel* const Image1 = controllo<QLabel>(QStringLiteral("Image1"));
     QTimer* const Timer1 = controllo<QTimer>(QStringLiteral("Timer1"));

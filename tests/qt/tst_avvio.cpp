@@ -11,7 +11,8 @@
 #include <QTextLayout>
 
 #include "aiuto.h"
-#include "runtime/qt/qtservizi.h"
+#include "runtime/qt/qtdialoghi.h"
+#include "runtime/qt/qtpiattaforma.h"
 
 using namespace prova;
 

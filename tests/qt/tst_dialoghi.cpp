@@ -10,7 +10,8 @@
 #include <QTest>
 
 #include "aiuto.h"
-#include "runtime/qt/qtservizi.h"
+#include "runtime/qt/qtdialoghi.h"
+#include "runtime/qt/qtpiattaforma.h"
 
 using namespace prova;
 

@@ -43,7 +43,7 @@ QStringList testiTagliati(const Vista& v) {
     QStringList tagliati;
     for (Etichetta* e : v.tavola.centralWidget()->findChildren<Etichetta*>())
         if (!intero(e)) tagliati << e->objectName();
-    for (PulsanteGrafico* b : {v.cmdNext, v.cmdExit}) {
+    for (Pulsante* b : {v.cmdNext, v.cmdExit}) {
         const int larghezza = b->fontMetrics().horizontalAdvance(QString(b->text()).remove(QLatin1Char('&')));
         if (larghezza > b->width() - 4 || 32 + b->fontMetrics().height() > b->height()) tagliati << b->objectName();
     }

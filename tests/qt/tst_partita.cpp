@@ -11,7 +11,8 @@
 #include <QTest>
 
 #include "aiuto.h"
-#include "runtime/qt/qtservizi.h"
+#include "runtime/qt/qtdialoghi.h"
+#include "runtime/qt/qtpiattaforma.h"
 #include "window/colori.h"
 
 using namespace prova;
@@ -120,7 +121,7 @@ void TestPartita::otherWaysIntoTheBox() {
     QFETCH(QString, via);
     QFETCH(QString, contenuto);
     QFETCH(QString, dopo);
-    CasellaRisposta* box = v().txtAnswer;
+    Casella* box = v().txtAnswer;
     inizia(QString());
     if (via == "incolla") {
         QGuiApplication::clipboard()->setText(contenuto);

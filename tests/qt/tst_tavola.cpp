@@ -142,7 +142,7 @@ void TestTavola::clientAreaAndBackground() {
     QCOMPARE(t.windowFlags() & Qt::WindowMinimizeButtonHint, Qt::WindowMinimizeButtonHint);
     QVERIFY(!t.windowIcon().isNull());
 
-    CasellaRisposta* txt = v.txtAnswer;
+    Casella* txt = v.txtAnswer;
     QCOMPARE(txt->geometry(), QRect(8760 / 15, 120 / 15, 2775 / 15, 1200 / 15));
     QCOMPARE(txt->maxLength(), 4);
     QCOMPARE(txt->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
@@ -224,7 +224,7 @@ void TestTavola::barre() {
     Partita nascosta(QStringLiteral("Anna"), false);
     Tavola t(Servizi{nascosta.dialoghi, nascosta.piattaforma, nascosta.generatore});
     const Vista v(t);
-    BarraSegmenti& b = v.barra(k);
+    Barra& b = v.barra(k);
     QCOMPARE(b.objectName(), QStringLiteral("Shape%1").arg(k));
     QCOMPARE(b.Count(), int(sinistre.size()));
     for (int i = 1; i <= b.Count(); ++i) {
@@ -323,7 +323,7 @@ void TestTavola::aNewProblemShowsExactlyOneBar() {
         t.cmdNext_Click();
         int visibili = 0;
         for (int k = 1; k <= 9; ++k) {
-            BarraSegmenti& b = v.barra(k);
+            Barra& b = v.barra(k);
             bool qualcuno = false;
             for (int i = 1; i <= b.Count(); ++i) qualcuno = qualcuno || b(i).Visible();
             QCOMPARE(b.isVisible(), qualcuno);
@@ -332,7 +332,7 @@ void TestTavola::aNewProblemShowsExactlyOneBar() {
             QCOMPARE(k, int(t.stato().caso));
         }
         QCOMPARE(visibili, 1);
-        BarraSegmenti& b = v.barra(t.stato().caso);
+        Barra& b = v.barra(t.stato().caso);
         const int nume = v.lblnum2->Caption().toInt();
         QCOMPARE(b.Count(), int(t.stato().deno));
         for (int i = 1; i <= b.Count(); ++i) {
@@ -363,7 +363,7 @@ void TestTavola::theSameKindTwiceLeavesNothingFilledFromBefore() {
         t.cmdNext_Click();
         if (t.stato().caso == precedente) ++volte;
         precedente = t.stato().caso;
-        BarraSegmenti& b = v.barra(t.stato().caso);
+        Barra& b = v.barra(t.stato().caso);
         QCOMPARE(b.pieni(), v.lblnum2->Caption().toInt());
     }
     QVERIFY(volte >= 5);
@@ -375,7 +375,7 @@ void TestTavola::renderedBarShowsItsColours() {
     for (int n = 0; n < 40; ++n) {
         t.cmdNext_Click();
         const QImage immagine = t.centralWidget()->grab().toImage();
-        BarraSegmenti& b = v.barra(t.stato().caso);
+        Barra& b = v.barra(t.stato().caso);
         const int nume = v.lblnum2->Caption().toInt();
         for (int i = 1; i <= b.Count(); ++i) {
             // Sample each segment where no neighbour overlaps it.

@@ -1,9 +1,8 @@
 #pragma once
-// The services the window takes from the platform, as small interfaces: the
-// program passes the real ones, a test passes its own.
+// The game's dialogs, as a small interface: the program passes Qt's own, a
+// test passes its own.
 
 #include <QString>
-#include <string>
 
 namespace vorbello {
 
@@ -20,6 +19,7 @@ inline constexpr int Yes = 6;
 inline constexpr int No = 7;
 } // namespace msg
 
+// The title of the game's dialogs when they name none, and the program's name.
 inline const QString kTitoloApplicazione = QStringLiteral("Vorbello");
 
 class Dialoghi {
@@ -29,18 +29,6 @@ public:
     virtual QString InputBox(const QString& prompt, const QString& titolo = {}) = 0;
     // Modal; buttons as the msg values; gives msg::OK, msg::Yes or msg::No.
     virtual int MsgBox(const QString& prompt, int pulsanti = msg::OKOnly, const QString& titolo = {}) = 0;
-};
-
-class Piattaforma {
-public:
-    virtual ~Piattaforma() = default;
-    virtual double Timer() = 0;          // seconds since midnight
-    virtual QString Date() = 0;          // today, as a short date
-    virtual void Beep() = 0;
-    [[noreturn]] virtual void End() = 0; // ends the program at once
-    // An error that nothing handled: says so and ends the program (a test's
-    // own platform may only record it).
-    virtual void erroreFatale(const QString& messaggio) = 0;
 };
 
 } // namespace vorbello

@@ -1,18 +1,12 @@
 #pragma once
-// The real services: Qt's own dialogs, the system clock and the process.
+// The real platform: the system clock, the bell and the process.
 
 #include <QDate>
 #include <QLocale>
 
-#include "runtime/qt/servizi.h"
+#include "runtime/qt/piattaforma.h"
 
 namespace vorbello {
-
-class QtDialoghi : public Dialoghi {
-public:
-    QString InputBox(const QString& prompt, const QString& titolo = {}) override;
-    int MsgBox(const QString& prompt, int pulsanti = msg::OKOnly, const QString& titolo = {}) override;
-};
 
 class QtPiattaforma : public Piattaforma {
 public:

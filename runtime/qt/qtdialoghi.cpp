@@ -1,24 +1,15 @@
-#include "runtime/qt/qtservizi.h"
+#include "runtime/qt/qtdialoghi.h"
 
-#include <QPushButton>
 #include <QApplication>
-#include <QDate>
 #include <QInputDialog>
-#include <QLocale>
 #include <QMessageBox>
-#include <QTime>
-#include <cstdio>
-#include <cstdlib>
+#include <QPushButton>
 
 namespace vorbello {
 
 namespace {
 
 QString titoloO(const QString& titolo) { return titolo.isEmpty() ? kTitoloApplicazione : titolo; }
-
-// A dialog belongs to the window the player is looking at, if any: it opens
-// over it and gives the focus back to it when it closes.
-QWidget* genitore() { return QApplication::activeWindow(); }
 
 QMessageBox::Icon iconaDa(int pulsanti) {
     switch (pulsanti & 0x70) {
@@ -32,8 +23,10 @@ QMessageBox::Icon iconaDa(int pulsanti) {
 
 } // namespace
 
+QWidget* genitoreDialogo() { return QApplication::activeWindow(); }
+
 QString QtDialoghi::InputBox(const QString& prompt, const QString& titolo) {
-    QInputDialog dialogo(genitore());
+    QInputDialog dialogo(genitoreDialogo());
     dialogo.setWindowTitle(titoloO(titolo));
     dialogo.setLabelText(prompt);
     dialogo.setTextValue(QString());
@@ -43,7 +36,7 @@ QString QtDialoghi::InputBox(const QString& prompt, const QString& titolo) {
 }
 
 int QtDialoghi::MsgBox(const QString& prompt, int pulsanti, const QString& titolo) {
-    QMessageBox box(iconaDa(pulsanti), titoloO(titolo), prompt, QMessageBox::NoButton, genitore());
+    QMessageBox box(iconaDa(pulsanti), titoloO(titolo), prompt, QMessageBox::NoButton, genitoreDialogo());
     box.setTextFormat(Qt::PlainText);
     if ((pulsanti & 0x0F) == msg::YesNo) {
         QPushButton* si = box.addButton(QMessageBox::Yes);
@@ -60,34 +53,6 @@ int QtDialoghi::MsgBox(const QString& prompt, int pulsanti, const QString& titol
     box.setEscapeButton(ok);
     box.exec();
     return msg::OK;
-}
-
-double QtPiattaforma::Timer() { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }
-
-QString QtPiattaforma::Date() { return dataBreve(QLocale::system(), QDate::currentDate()); }
-
-QString dataBreve(const QLocale& sistema, const QDate& giorno) {
-    // A system that names no language (the C or POSIX locale) gets the
-    // Italian short date, as the rest of the game speaks Italian.
-    const QLocale lingua = sistema.language() == QLocale::C ? QLocale(QLocale::Italian, QLocale::Italy) : sistema;
-    return lingua.toString(giorno, QLocale::ShortFormat);
-}
-
-void QtPiattaforma::Beep() { QApplication::beep(); }
-
-void QtPiattaforma::End() { terminaProcesso(EXIT_SUCCESS); }
-
-void QtPiattaforma::erroreFatale(const QString& messaggio) {
-    std::fprintf(stderr, "vorbello: %s\n", messaggio.toLocal8Bit().constData());
-    QMessageBox box(QMessageBox::Critical, kTitoloApplicazione, messaggio, QMessageBox::Ok, genitore());
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
-    terminaProcesso(EXIT_FAILURE);
-}
-
-void terminaProcesso(int stato) {
-    std::fflush(nullptr);
-    std::_Exit(stato);
 }
 
 } // namespace vorbello

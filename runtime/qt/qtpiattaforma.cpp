@@ -1,0 +1,41 @@
+#include "runtime/qt/qtpiattaforma.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTime>
+#include <cstdio>
+#include <cstdlib>
+
+#include "runtime/qt/qtdialoghi.h"
+
+namespace vorbello {
+
+double QtPiattaforma::Timer() { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }
+
+QString QtPiattaforma::Date() { return dataBreve(QLocale::system(), QDate::currentDate()); }
+
+QString dataBreve(const QLocale& sistema, const QDate& giorno) {
+    // A system that names no language (the C or POSIX locale) gets the
+    // Italian short date, as the rest of the game speaks Italian.
+    const QLocale lingua = sistema.language() == QLocale::C ? QLocale(QLocale::Italian, QLocale::Italy) : sistema;
+    return lingua.toString(giorno, QLocale::ShortFormat);
+}
+
+void QtPiattaforma::Beep() { QApplication::beep(); }
+
+void QtPiattaforma::End() { terminaProcesso(EXIT_SUCCESS); }
+
+void QtPiattaforma::erroreFatale(const QString& messaggio) {
+    std::fprintf(stderr, "vorbello: %s\n", messaggio.toLocal8Bit().constData());
+    QMessageBox box(QMessageBox::Critical, kTitoloApplicazione, messaggio, QMessageBox::Ok, genitoreDialogo());
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+    terminaProcesso(EXIT_FAILURE);
+}
+
+void terminaProcesso(int stato) {
+    std::fflush(nullptr);
+    std::_Exit(stato);
+}
+
+} // namespace vorbello
