@@ -41,8 +41,8 @@ TEST(Problemi, EveryProblemIsConsistent) {
 TEST(Problemi, TheNineKindsComeOutEquallyOften) {
     std::map<int, long> tipi;
     for (const auto& p : campione()) ++tipi[p.caso];
-    ASSERT_EQ(tipi.size(), 9u);
-    EXPECT_LT(chiQuadro(tipi), criticoChiQuadro(8));
+    ASSERT_EQ(tipi.size(), std::size_t(kNumeroTipi));
+    EXPECT_LT(chiQuadro(tipi), criticoChiQuadro(kNumeroTipi - 1));
 }
 
 TEST(Problemi, TheSeedRunsFromOneToAThousand) {
