@@ -2,6 +2,7 @@
 // The countdown's fields and one second of it. The window keeps the fields
 // and shows the clock text; this is only their arithmetic.
 
+#include <optional>
 #include <string>
 
 #include "runtime/numeri.h"
@@ -26,5 +27,13 @@ struct Conto {
 };
 
 inline constexpr const char* kTempoScaduto = "00:00:00";
+
+// The remaining time in words, for a voice: "Mancano 14 minuti e 32 secondi",
+// "Manca 1 minuto", "Mancano 59 secondi"; with nothing left, "Tempo scaduto".
+std::string tempoInParole(int restanti);
+
+// The warning that falls due when this many seconds remain: once at five
+// minutes and once at one minute ("Mancano 5 minuti"), nothing otherwise.
+std::optional<std::string> avvisoTempo(int restanti);
 
 } // namespace vorbello

@@ -9,8 +9,10 @@
 #include <QShortcut>
 #include <QTimer>
 
+#include "exercises/parole.h"
 #include "records/record.h"
 #include "runtime/esterno.h"
+#include "window/annuncio.h"
 #include "window/caratteri.h"
 #include "window/colori.h"
 #include "window/disegno.h"
@@ -77,6 +79,8 @@ void Tavola::costruisci() {
     }
     trovaControlli(superficie);
     collegaControlli();
+    nominaPunteggi();
+    annuncio_ = new Annuncio(superficie);
 }
 
 QWidget* Tavola::costruisciSuperficie() {
@@ -221,6 +225,12 @@ void Tavola::costruisciMenu() {
     // F10 gives the menu bar the keyboard, and takes it back, as Alt does.
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
     connect(f10, &QShortcut::activated, this, [this] { menuAllaTastiera(); });
+
+    // F2 says the remaining time: a key that neither the answer box nor its
+    // key filter uses, so it is never judged and never typed.
+    auto* f2 = new QShortcut(QKeySequence(Qt::Key_F2), this);
+    f2->setObjectName(QStringLiteral("tempo"));
+    connect(f2, &QShortcut::activated, this, [this] { gestore(&Tavola::diTempo); });
 }
 
 // The menu bar takes the keyboard when a lone Alt is pressed and released
@@ -338,7 +348,7 @@ const Tavola::Stato Tavola::stato() const { return {risultato, punteggio, caso, 
 // ---- A problem ----
 
 void Tavola::cmdNext_Click() {
-    txtAnswer->setText(QString());
+    const bool giaNellaCasella = txtAnswer->hasFocus();
     lblMessage->setCaption(QString());
     caso = estraiSeme(servizi_.generatore);
     for (int k : kOrdineAzzeramento) {
@@ -356,20 +366,40 @@ void Tavola::cmdNext_Click() {
     lblnum2->setCaption(qtesto(Format(p.nume, "#0")));
     lbldeno->setCaption(qtesto(Format(p.deno, "#0")));
     risultato = p.risultato;
+    annunciaProblema(p, giaNellaCasella);
+    txtAnswer->setText(QString());
     cmdNext->setEnabled(false);
-    annunciaProblema();
+}
+
+// A screen reader speaks a control when the keyboard focus reaches it, with
+// its description, so the answer box describes the problem in words before
+// it takes the focus. The box takes the focus before it is emptied and
+// before cmdNext is disabled (which would hand the focus on by itself):
+// Orca 43 makes a text box its current object, quietly, when its text changes,
+// and the focus that arrives after that is not spoken. Where the focus
+// already stands in the box, no focus arrives at all: the problem is then
+// announced.
+void Tavola::annunciaProblema(const Problema& p, bool giaNellaCasella) {
+    const QString parole = qtesto(problemaInParole(p.nume, p.deno, p.intero));
+    txtAnswer->setAccessibleDescription(parole + QStringLiteral(". Scrivi il risultato e premi Invio."));
     txtAnswer->setFocus();
+    if (giaNellaCasella) annuncio_->di(parole);
 }
 
-// A screen reader hears the problem when the focus reaches the answer box.
-void Tavola::annunciaProblema() {
-    txtAnswer->setAccessibleDescription(QStringLiteral("Calcola i %1/%2 di %3. Scrivi il risultato e premi Invio.")
-                                            .arg(lblnum2->Caption(), lbldeno->Caption(), lblnum1->Caption()));
-}
-
-// ... and the verdict when the focus reaches cmdNext.
+// The verdict and the score are heard when the focus reaches cmdNext.
 void Tavola::annunciaVerdetto() {
-    cmdNext->setAccessibleDescription(lblMessage->Caption() + QStringLiteral(". Premi Invio per un nuovo calcolo."));
+    const QString verdetto = lblMessage->Caption();
+    const QString dopo = verdetto.endsWith(QLatin1Char('!')) ? QStringLiteral(" ") : QStringLiteral(". ");
+    cmdNext->setAccessibleDescription(verdetto + dopo + qtesto(punteggioInParole(punteggio)) +
+                                      QStringLiteral(". Premi Invio per un nuovo calcolo."));
+}
+
+// The counters' names carry their headings, so that a screen reader tells
+// them apart: "Risposte esatte: 3".
+void Tavola::nominaPunteggi() {
+    lblScore->setAccessibleName(QStringLiteral("Risposte esatte: ") + lblScore->Caption());
+    lblScore1->setAccessibleName(QStringLiteral("Risposte errate: ") + lblScore1->Caption());
+    lblScore2->setAccessibleName(QStringLiteral("Risposte totali: ") + lblScore2->Caption());
 }
 
 void Tavola::mostraProblema(const Problema& p) {
@@ -398,6 +428,7 @@ void Tavola::txtAnswer_KeyPress(Intero16& KeyAscii) {
     cmdNext->setFocus();
     lblScore->setCaption(qtesto(Testo(punteggio.esatte)));
     lblScore2->setCaption(QString::number(punteggio.totale()));
+    nominaPunteggi();
 }
 
 // ---- The countdown ----
@@ -435,7 +466,11 @@ void Tavola::Timer1_Timer() {
     }
     conto.scendi();
     mostraConto();
+    if (const auto avviso = avvisoTempo(conto.restanti)) annuncio_->di(qtesto(*avviso));
 }
+
+// The remaining time, said when the pupil asks for it.
+void Tavola::diTempo() { annuncio_->di(qtesto(tempoInParole(conto.restanti))); }
 
 // ---- Exit, restart and caption ----
 

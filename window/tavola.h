@@ -27,6 +27,8 @@ class QTimer;
 
 namespace vorbello {
 
+class Annuncio;
+
 struct Servizi {
     Dialoghi& dialoghi;
     Piattaforma& piattaforma;
@@ -91,6 +93,7 @@ private:
     QLabel* Image1;
     QAction* nuovo; // the menu item `new`
     QTimer* Timer1;
+    Annuncio* annuncio_; // says what no focus change would
     std::array<Barra*, kNumeroTipi> Shape; // Shape[0] is Shape1
 
     Barra& barra(int k) { return *Shape.at(std::size_t(k - 1)); }
@@ -120,8 +123,10 @@ private:
     void MostraTempo();
     void mostraConto();
     void mostraProblema(const Problema& p);
-    void annunciaProblema();
+    void annunciaProblema(const Problema& p, bool giaNellaCasella);
     void annunciaVerdetto();
+    void nominaPunteggi();
+    void diTempo();
 
     // The game's dialogs, counted while they are open.
     QString InputBox(const QString& prompt, const QString& titolo = {});

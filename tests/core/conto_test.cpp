@@ -1,3 +1,7 @@
+#include <string>
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "clock/conto.h"
@@ -45,6 +49,31 @@ TEST(Conto, AnHourIsBorrowedWhenMinutesRunOut) {
     c.scendi();
     EXPECT_EQ(c.testo(), "00:59:59");
     EXPECT_EQ(c.restanti, 3599);
+}
+
+struct CasoParole { int restanti; const char* parole; };
+class TempoInParole : public ::testing::TestWithParam<CasoParole> {};
+
+TEST_P(TempoInParole, SaysMinutesAndSecondsWithTheVerbThatAgrees) {
+    EXPECT_EQ(tempoInParole(GetParam().restanti), GetParam().parole);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabella, TempoInParole, ::testing::Values(
+    CasoParole{900, "Mancano 15 minuti"}, CasoParole{872, "Mancano 14 minuti e 32 secondi"},
+    CasoParole{300, "Mancano 5 minuti"}, CasoParole{121, "Mancano 2 minuti e 1 secondo"},
+    CasoParole{90, "Manca 1 minuto e 30 secondi"}, CasoParole{60, "Manca 1 minuto"},
+    CasoParole{59, "Mancano 59 secondi"}, CasoParole{1, "Manca 1 secondo"}, CasoParole{0, "Tempo scaduto"}));
+
+TEST(AvvisoTempo, FallsDueAtFiveMinutesAndAtOneMinuteOnly) {
+    Conto c;
+    c.imposta();
+    std::vector<std::pair<int, std::string>> avvisi;
+    while (c.restanti > 0) {
+        c.scendi();
+        if (auto a = avvisoTempo(c.restanti)) avvisi.emplace_back(c.restanti, *a);
+    }
+    const std::vector<std::pair<int, std::string>> attesi{{300, "Mancano 5 minuti"}, {60, "Manca 1 minuto"}};
+    EXPECT_EQ(avvisi, attesi);
 }
 
 } // namespace

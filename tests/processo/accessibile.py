@@ -19,6 +19,13 @@ from gi.repository import GLib
 
 INVIO = 0xFF0D  # the Return keysym
 
+# The fraction as it is said: "sei noni" is 6/9, "un mezzo" is 1/2.
+NUMERATORI = ["", "un", "due", "tre", "quattro", "cinque", "sei", "sette", "otto", "nove", "dieci"]
+DENOMINATORI = {p: d for d, coppia in enumerate(
+    [(), (), ("mezzo", "mezzi"), ("terzo", "terzi"), ("quarto", "quarti"), ("quinto", "quinti"),
+     ("sesto", "sesti"), ("settimo", "settimi"), ("ottavo", "ottavi"), ("nono", "noni"),
+     ("decimo", "decimi")]) for p in coppia}
+
 
 def aspetta(cosa, descrizione, secondi=15):
     fine = time.time() + secondi
@@ -102,9 +109,10 @@ def main():
             assert trova(tavola, "label", nome) or trova(tavola, "image", nome), "no control named " + repr(nome)
 
         # The problem, as the answer box describes it, and the bar.
-        problema = re.match(r"Calcola i (\d+)/(\d+) di (\d+)\. ", risposta.description)
+        problema = re.match(r"Calcola (?:i )?(\w+) (\w+) di (\d+)\. ", risposta.description)
         assert problema, "the answer box does not describe the problem: " + repr(risposta.description)
-        nume, deno, intero = (int(g) for g in problema.groups())
+        nume, deno = NUMERATORI.index(problema.group(1)), DENOMINATORI[problema.group(2)]
+        intero = int(problema.group(3))
         barre = [n for n in tutti(tavola) if n.name == "Barra da A a B" and n.getState().contains(pyatspi.STATE_SHOWING)]
         assert len(barre) == 1, "%d bars on show" % len(barre)
         colorate = "%d %s su %d" % (nume, "parte colorata" if nume == 1 else "parti colorate", deno)
@@ -115,8 +123,9 @@ def main():
         risposta.queryEditableText().setTextContents(str(intero * nume // deno))
         pyatspi.Registry.generateKeyboardEvent(INVIO, None, pyatspi.KEY_SYM)
         aspetta(lambda: trova(tavola, "label", "Esatto, è incredibile!!!"), "the verdict")
-        assert nuovo.description.startswith("Esatto, è incredibile!!!"), nuovo.description
-        assert trova(tavola, "label", "1") is not None
+        assert nuovo.description.startswith("Esatto, è incredibile!!! Risposte esatte 1, errate 0, totali 1."), \
+            nuovo.description
+        assert trova(tavola, "label", "Risposte esatte: 1") is not None
 
         # The exit, confirmed.
         premi(esci)

@@ -1,0 +1,184 @@
+#!/usr/bin/python3
+"""The blind pupil's game: Orca reads the real program, the keys go to
+whatever has the focus, and every step asserts what Orca said, read from its
+debug log. The pupil answers each problem from the words Orca speaks.
+
+Usage: orca.py PATH/TO/vorbello DIRECTORY (inside orca_desktop.sh)
+"""
+import os
+import pty
+import re
+import subprocess
+import sys
+import threading
+import time
+
+NUMERATORI = ["", "un", "due", "tre", "quattro", "cinque", "sei", "sette", "otto", "nove", "dieci"]
+DENOMINATORI = {p: d for d, coppia in enumerate(
+    [(), (), ("mezzo", "mezzi"), ("terzo", "terzi"), ("quarto", "quarti"), ("quinto", "quinti"),
+     ("sesto", "sesti"), ("settimo", "settimi"), ("ottavo", "ottavi"), ("nono", "noni"),
+     ("decimo", "decimi")]) for p in coppia}
+PROBLEMA = re.compile(r"Calcola (?:i )?(\w+) (\w+) di (\d+)")
+DETTO = re.compile(r"SPEECH OUTPUT: '(.*)'\s*\{")
+
+
+class Orca:
+    """Orca under its own preferences, and what it has said so far.
+
+    Orca writes its debug log through Python's buffered file, which holds
+    the last lines back until more arrive: the log goes to a terminal
+    instead, where each line is written as it is made, and a thread copies
+    it into the test directory."""
+
+    def __init__(self, cartella):
+        self.registro = os.path.join(cartella, "orca.log")
+        self.righe = []
+        self.serratura = threading.Lock()
+        padrone, terminale = pty.openpty()
+        self.processo = subprocess.Popen(
+            ["orca", "-u", os.path.join(cartella, "preferenze"), "--debug-file", os.ttyname(terminale)],
+            stdout=subprocess.DEVNULL, stderr=open(os.path.join(cartella, "orca.err"), "w"))
+        threading.Thread(target=self._leggi, args=(padrone,), daemon=True).start()
+        self.segno = 0
+
+    def _leggi(self, padrone):
+        resto = b""
+        with open(self.registro, "wb") as copia:
+            while True:
+                try:
+                    pezzo = os.read(padrone, 65536)
+                except OSError:
+                    return
+                if not pezzo:
+                    return
+                copia.write(pezzo)
+                copia.flush()
+                resto += pezzo
+                *complete, resto = resto.split(b"\n")
+                detti = [m.group(1) for m in
+                         (DETTO.search(r.decode("utf-8", "replace")) for r in complete) if m]
+                with self.serratura:
+                    self.righe.extend(detti)
+
+    def detti(self):
+        with self.serratura:
+            return list(self.righe)
+
+    def segna(self):
+        """From here on, only what Orca says next counts."""
+        self.segno = len(self.detti())
+
+    def aspetta(self, modello, passo, secondi=30):
+        """The first utterance since the mark that matches, as a match."""
+        fine = time.time() + secondi
+        while time.time() < fine:
+            for frase in self.detti()[self.segno:]:
+                trovato = re.search(modello, frase)
+                if trovato:
+                    print("%-34s Orca: %r" % (passo, frase), flush=True)
+                    return trovato
+            time.sleep(0.1)
+        raise AssertionError("%s: Orca never said %r; it said %r" % (passo, modello, self.detti()[self.segno:]))
+
+    def tace(self, secondi=1.5):
+        """Waits until Orca has said nothing new for a while, then marks."""
+        quanti, fermo = -1, time.time()
+        while time.time() - fermo < secondi:
+            n = len(self.detti())
+            if n != quanti:
+                quanti, fermo = n, time.time()
+            time.sleep(0.1)
+        self.segno = quanti
+
+
+def tasti(*nomi):
+    subprocess.run(["xdotool", "key", "--delay", "120", *nomi], check=True)
+
+
+def scrivi(testo):
+    subprocess.run(["xdotool", "type", "--delay", "120", testo], check=True)
+
+
+def risposta(trovato):
+    nume, deno = NUMERATORI.index(trovato.group(1)), DENOMINATORI[trovato.group(2)]
+    return int(trovato.group(3)) * nume // deno
+
+
+def main():
+    gioco, cartella = sys.argv[1], sys.argv[2]
+    orca = Orca(cartella)
+    partita = None
+    try:
+        orca.aspetta(r"Lettore (di )?schermo attivo", "Orca starts")
+        orca.segna()
+        partita = subprocess.Popen([gioco], stderr=open(os.path.join(cartella, "gioco.err"), "w"))
+
+        orca.aspetta(r"Come ti chiami\?", "the name prompt")
+        orca.tace()
+        scrivi("Anna")
+        tasti("Return")
+        orca.aspetta(r"^ Anna vediamo se sei un vero campione  $", "the greeting")
+        orca.tace()
+        tasti("Return")
+        primo = orca.aspetta(PROBLEMA, "the first problem")
+        atteso = risposta(primo)
+
+        orca.tace()
+        scrivi(str(atteso + 1))
+        tasti("Return")
+        orca.aspetta(r"^Sbagliato!! %d\. Risposte esatte 0, errate 1, totali 1\." % atteso, "a wrong answer")
+
+        orca.tace()
+        tasti("Return")
+        problema = orca.aspetta(PROBLEMA, "Enter after a typed answer")
+        orca.tace()
+        scrivi(str(risposta(problema)))
+        tasti("Return")
+        orca.aspetta(r"^Esatto, è incredibile!!! Risposte esatte 1, errate 1, totali 2\.", "a right answer")
+
+        orca.tace()
+        tasti("alt+n")
+        problema = orca.aspetta(PROBLEMA, "Alt+N after a verdict")
+        orca.tace()
+        scrivi(str(risposta(problema)))
+        tasti("Return")
+        orca.aspetta(r"^Esatto, è incredibile!!! Risposte esatte 2, errate 1, totali 3\.", "another right answer")
+
+        # Tab takes the focus back to the answer box (Orca reads the problem
+        # that was), then Enter poses the next one with the focus already there.
+        orca.tace()
+        tasti("Tab")
+        orca.aspetta(r"^Risposta", "Tab back to the answer box")
+        orca.tace()
+        tasti("Return")
+        problema = orca.aspetta(PROBLEMA, "Enter with the focus in the box")
+        orca.tace()
+
+        tasti("F2")
+        orca.aspetta(r"^(notifica )?Manca(no)? \d+ (minut|second)", "F2, the time on request")
+        orca.tace()
+        scrivi(str(risposta(problema)))
+        tasti("Return")
+        orca.aspetta(r"^Esatto, è incredibile!!! Risposte esatte 3, errate 1, totali 4\.",
+                     "the answer after F2 is judged once")
+
+        orca.tace()
+        tasti("alt+x")
+        orca.aspetta(r"Vuoi veramente lasciarmi  \?", "the exit confirmation")
+        orca.tace()
+        tasti("s")
+        orca.aspetta(r"^Ciao a presto\. Ore \d+\.?$", "the farewell")
+        orca.tace()
+        tasti("Return")
+        stato = partita.wait(timeout=20)
+        assert stato == 0, "the game ended with status %d" % stato
+    finally:
+        for p in (partita, orca.processo):
+            if p is not None and p.poll() is None:
+                p.kill()
+                p.wait()
+    print("1 passed, 0 failed")
+
+
+if __name__ == "__main__":
+    main()
