@@ -12,7 +12,9 @@ Etichetta::Etichetta(bool adatta, QWidget* parent) : QLabel(parent), adatta_(ada
 
 void Etichetta::setCaption(const QString& testo) {
     setText(testo);
-    if (adatta_) adjustSize();
+    if (!adatta_) return;
+    adjustSize();
+    resize(size().expandedTo(minima_));
 }
 
 void Etichetta::setForeColor(const QColor& colore) {

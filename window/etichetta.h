@@ -2,8 +2,10 @@
 // A label of the window: plain text only, transparent over the window's
 // background, with a single-line border where the design has one. A label
 // that sizes to its caption grows and shrinks with it, keeping its top-left
-// corner; any other label keeps its size and breaks a longer caption at
-// blanks, showing only what fits.
+// corner, and never becomes smaller than its design's size: the design
+// measured its caption in fonts that this system only approximates, and a
+// digit must not touch the border. Any other label keeps its size and breaks
+// a longer caption at blanks, showing only what fits.
 
 #include <QLabel>
 
@@ -22,9 +24,12 @@ public:
     QColor foreColor() const;
 
     bool adatta() const { return adatta_; }
+    // The smallest size of a label that sizes to its caption.
+    void setMisuraMinima(const QSize& misura) { minima_ = misura; }
 
 private:
     bool adatta_;
+    QSize minima_;
 };
 
 } // namespace vorbello

@@ -2,8 +2,21 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 
 namespace vorbello {
+
+namespace {
+
+// Centred on the screen's available area; a window larger than the area is
+// placed at its top-left corner instead, so that its title bar and its menu
+// stay on screen (a top-level window's position is that of its frame).
+QPoint posizioneIniziale(const QSize& finestra, const QRect& area) {
+    const QPoint centrata = area.center() - QRect(QPoint(0, 0), finestra).center();
+    return {std::max(centrata.x(), area.left()), std::max(centrata.y(), area.top())};
+}
+
+} // namespace
 
 Gioco::Gioco(Dialoghi& dialoghi, Piattaforma& piattaforma, Generatore& generatore,
              std::function<std::string()> cartella)
@@ -17,7 +30,7 @@ void Gioco::avvia() {
     tavola_->adjustSize();
     if (const QScreen* schermo = QGuiApplication::primaryScreen()) {
         const QRect area = schermo->availableGeometry();
-        tavola_->move(area.center() - tavola_->rect().center());
+        tavola_->move(posizioneIniziale(tavola_->size(), area));
     }
     tavola_->show();
     emit caricata(tavola_.get());

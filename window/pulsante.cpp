@@ -1,8 +1,6 @@
 #include "window/pulsante.h"
 
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 
 #include "window/immagini.h"
 
@@ -11,6 +9,8 @@ namespace vorbello {
 namespace {
 constexpr int kLatoImmagine = 32;
 constexpr int kSpazio = 2;
+constexpr int kMargineFuoco = 3;  // from the button's edge to the focus mark
+constexpr int kSpessoreFuoco = 2;
 } // namespace
 
 Pulsante::Pulsante(QWidget* parent) : QAbstractButton(parent) {
@@ -67,12 +67,16 @@ void Pulsante::paintEvent(QPaintEvent*) {
     p.setPen(isEnabled() ? palette().color(QPalette::ButtonText) : palette().color(QPalette::Disabled, QPalette::ButtonText));
     p.drawText(testo, Qt::AlignHCenter | Qt::AlignTop | Qt::TextShowMnemonic, text());
 
+    // The focus mark: a black ring inside the outline, drawn whenever the
+    // button has the focus, however it came there. Black stands out from
+    // both faces (green and cyan, above 15:1) and from the window's light
+    // yellow; the style's own mark showed only after Tab and, on these faces,
+    // at about 1.3:1.
     if (hasFocus()) {
-        QStyleOptionFocusRect opzione;
-        opzione.initFrom(this);
-        opzione.rect = testo.adjusted(4, -1, -4, 1);
-        opzione.backgroundColor = faccia_;
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &opzione, &p, this);
+        p.setPen(QPen(Qt::black, kSpessoreFuoco, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        p.setBrush(Qt::NoBrush);
+        const int margine = kMargineFuoco + kSpessoreFuoco / 2;
+        p.drawRect(QRectF(r).adjusted(margine, margine, -margine, -margine));
     }
 }
 

@@ -123,6 +123,7 @@ void Tavola::costruisciImmagine(QWidget* superficie) {
 void Tavola::nuovaEtichetta(const Controllo& c, QWidget* superficie, const QCursor& puntatoreIcona) {
     auto* e = new Etichetta(c.adatta, superficie);
     comeDaDisegno(e, c, puntatoreIcona);
+    e->setMisuraMinima(e->size());
     e->setAlignment((c.allinea == Allinea::Centro ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
     if (c.bordo) {
         e->setFrameStyle(QFrame::Box | QFrame::Plain);

@@ -1,9 +1,13 @@
 #include "runtime/qt/qtdialoghi.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QTextLayout>
+#include <algorithm>
 
 namespace vorbello {
 
@@ -21,7 +25,66 @@ QMessageBox::Icon iconaDa(int pulsanti) {
     }
 }
 
+// Room beside a title for the window manager's icon and frame buttons, and
+// above and below a message's text for the title bar, the icon's margins and
+// the buttons.
+constexpr int kCorniceTitolo = 120;
+constexpr int kMargineVerticale = 180;
+
+QRect areaDisponibile(const QWidget* genitore) {
+    const QScreen* schermo = genitore ? genitore->screen() : QGuiApplication::primaryScreen();
+    return schermo ? schermo->availableGeometry() : QRect(0, 0, 640, 480);
+}
+
+// The width a title needs in a title bar, whose font is bold.
+int larghezzaTitolo(const QString& titolo) {
+    QFont carattere = QApplication::font();
+    carattere.setBold(true);
+    return QFontMetrics(carattere).horizontalAdvance(titolo) + kCorniceTitolo;
+}
+
 } // namespace
+
+QString testoCheSta(const QString& testo, const QFont& carattere, const QRect& area) {
+    const QFontMetrics metrica(carattere);
+    const int larghezza = std::max(200, std::min(area.width() / 2, 500) - 20);
+    const int righeMassime = std::max(1, (area.height() - kMargineVerticale) / metrica.lineSpacing());
+    QTextOption opzione;
+    opzione.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QStringList righe;
+    bool spezzata = false; // a word wider than a line was broken inside
+    for (const QString& paragrafo : testo.split(QLatin1Char('\n'))) {
+        QTextLayout layout(paragrafo, carattere);
+        layout.setTextOption(opzione);
+        layout.beginLayout();
+        for (QTextLine riga = layout.createLine(); riga.isValid(); riga = layout.createLine()) {
+            riga.setLineWidth(larghezza);
+            const int fine = riga.textStart() + riga.textLength();
+            if (fine < paragrafo.size() && !paragrafo.at(fine - 1).isSpace()) spezzata = true;
+            righe << paragrafo.mid(riga.textStart(), riga.textLength());
+        }
+        layout.endLayout();
+        if (paragrafo.isEmpty()) righe << QString();
+    }
+    if (!spezzata && righe.size() <= righeMassime) return testo;
+    if (righe.size() > righeMassime) {
+        righe.resize(righeMassime);
+        righe.last() = metrica.elidedText(righe.last() + QStringLiteral(" …"), Qt::ElideRight, larghezza);
+        if (!righe.last().endsWith(QChar(0x2026))) righe.last() += QChar(0x2026);
+    }
+    for (QString& r : righe) r = r.trimmed();
+    return righe.join(QLatin1Char('\n'));
+}
+
+void adattaAlloSchermo(QMessageBox& box) {
+    const QRect area = areaDisponibile(box.parentWidget());
+    box.setText(testoCheSta(box.text(), box.font(), area));
+    if (auto* griglia = qobject_cast<QGridLayout*>(box.layout())) {
+        const int minimo = std::min(larghezzaTitolo(box.windowTitle()), area.width() - 40);
+        griglia->addItem(new QSpacerItem(minimo, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), griglia->rowCount(), 0, 1,
+                         griglia->columnCount());
+    }
+}
 
 QWidget* genitoreDialogo() { return QApplication::activeWindow(); }
 
@@ -32,6 +95,9 @@ QString QtDialoghi::InputBox(const QString& prompt, const QString& titolo) {
     dialogo.setTextValue(QString());
     dialogo.setOkButtonText(QStringLiteral("&OK"));
     dialogo.setCancelButtonText(QStringLiteral("&Annulla"));
+    const QRect area = areaDisponibile(dialogo.parentWidget());
+    dialogo.setLabelText(testoCheSta(prompt, dialogo.font(), area));
+    dialogo.setMinimumWidth(std::min(larghezzaTitolo(dialogo.windowTitle()), area.width() - 40));
     return dialogo.exec() == QDialog::Accepted ? dialogo.textValue() : QString();
 }
 
@@ -45,12 +111,14 @@ int QtDialoghi::MsgBox(const QString& prompt, int pulsanti, const QString& titol
         no->setText(QStringLiteral("&No"));
         box.setDefaultButton((pulsanti & msg::DefaultButton2) ? no : si);
         box.setEscapeButton(no);
+        adattaAlloSchermo(box);
         box.exec();
         return box.clickedButton() == si ? msg::Yes : msg::No;
     }
     QPushButton* ok = box.addButton(QMessageBox::Ok);
     ok->setText(QStringLiteral("&OK"));
     box.setEscapeButton(ok);
+    adattaAlloSchermo(box);
     box.exec();
     return msg::OK;
 }

@@ -3,6 +3,9 @@
 
 #include "runtime/qt/dialoghi.h"
 
+class QFont;
+class QMessageBox;
+class QRect;
 class QWidget;
 
 namespace vorbello {
@@ -16,5 +19,14 @@ public:
 // A dialog belongs to the window the player is looking at, if any: it opens
 // over it and gives the focus back to it when it closes.
 QWidget* genitoreDialogo();
+
+// A dialog's text as it can be shown within the area: unchanged when it fits;
+// otherwise broken into lines (inside a word where one is wider than a line)
+// and cut after the last line that fits, with an ellipsis.
+QString testoCheSta(const QString& testo, const QFont& carattere, const QRect& area);
+
+// Sizes a message box to the screen: its text as it fits, its width at
+// least what its title needs in the title bar.
+void adattaAlloSchermo(QMessageBox& box);
 
 } // namespace vorbello

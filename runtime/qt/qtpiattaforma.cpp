@@ -29,6 +29,7 @@ void QtPiattaforma::erroreFatale(const QString& messaggio) {
     std::fprintf(stderr, "vorbello: %s\n", messaggio.toLocal8Bit().constData());
     QMessageBox box(QMessageBox::Critical, kTitoloApplicazione, messaggio, QMessageBox::Ok, genitoreDialogo());
     box.setTextFormat(Qt::PlainText);
+    adattaAlloSchermo(box);
     box.exec();
     terminaProcesso(EXIT_FAILURE);
 }

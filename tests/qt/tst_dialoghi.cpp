@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -25,6 +26,10 @@ private slots:
     void inputBox_data();
     void inputBox();
     void inputBoxButtonsSpeakItalian();
+    void aDialogIsAsWideAsItsTitle_data();
+    void aDialogIsAsWideAsItsTitle();
+    void aDialogNeverOutgrowsTheScreen_data();
+    void aDialogNeverOutgrowsTheScreen();
     void farewellDate_data();
     void farewellDate();
     void anUnhandledErrorIsToldAndEndsTheProgram();
@@ -108,6 +113,69 @@ void TestDialoghi::msgBoxButtonsSpeakItalian() {
     testi.sort();
     QCOMPARE(testi, (QStringList{QStringLiteral("&No"), QStringLiteral("&Sì")}));
     QCOMPARE(predefinito, QStringLiteral("&No"));
+}
+
+void TestDialoghi::aDialogIsAsWideAsItsTitle_data() {
+    QTest::addColumn<QString>("dialogo");
+    QTest::addColumn<QString>("titolo");
+    QTest::newRow("la conferma d'uscita") << "MsgBox sì/no" << "Uscire dal programma";
+    QTest::newRow("il congedo") << "MsgBox" << "Data 18/12/2026";
+    QTest::newRow("il tempo scaduto") << "MsgBox" << "";
+    QTest::newRow("il nome") << "InputBox" << "";
+}
+
+// The window manager cuts a title that is wider than its dialog.
+void TestDialoghi::aDialogIsAsWideAsItsTitle() {
+    QFETCH(QString, dialogo);
+    QFETCH(QString, titolo);
+    QtDialoghi dialoghi;
+    int larghezza = 0;
+    QString visto;
+    Risponditore r({[&](QWidget* w) {
+        larghezza = w->width();
+        visto = w->windowTitle();
+        QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Escape);
+    }});
+    if (dialogo == QLatin1String("InputBox")) dialoghi.InputBox(QStringLiteral("Come ti chiami?"), titolo);
+    else if (dialogo == QLatin1String("MsgBox")) dialoghi.MsgBox(QStringLiteral("Tempo scaduto"), msg::OKOnly, titolo);
+    else dialoghi.MsgBox(QStringLiteral("Vuoi veramente lasciarmi  ?"), msg::YesNo + msg::Question, titolo);
+    QVERIFY(r.finito());
+    QFont barra = QApplication::font();
+    barra.setBold(true);
+    // The title in the title bar's bold, and room for the frame's icon and
+    // its three buttons.
+    const int serve = QFontMetrics(barra).horizontalAdvance(visto) + 4 * 24;
+    QVERIFY2(larghezza >= serve, qPrintable(QStringLiteral("%1 < %2 for %3").arg(larghezza).arg(serve).arg(visto)));
+}
+
+void TestDialoghi::aDialogNeverOutgrowsTheScreen_data() {
+    QTest::addColumn<QString>("testo");
+    QString nome;
+    for (int k = 0; k < 1000; ++k) nome += QStringLiteral("Anna Mari ");
+    QTest::newRow("un nome di diecimila caratteri con spazi")
+        << QStringLiteral(" ") + nome + QStringLiteral(" vediamo se sei un vero campione  ");
+    QTest::newRow("una parola di diecimila caratteri") << QString(10000, QLatin1Char('W'));
+    QTest::newRow("cento righe") << QStringLiteral("riga\n").repeated(100);
+}
+
+void TestDialoghi::aDialogNeverOutgrowsTheScreen() {
+    QFETCH(QString, testo);
+    QtDialoghi dialoghi;
+    QRect dove, area;
+    QString mostrato;
+    Risponditore r({[&](QWidget* w) {
+        dove = w->frameGeometry();
+        area = w->screen()->availableGeometry();
+        mostrato = qobject_cast<QMessageBox*>(w)->text();
+        QTest::keyClick(w, Qt::Key_Return);
+    }});
+    dialoghi.MsgBox(testo);
+    QVERIFY(r.finito());
+    QVERIFY2(area.contains(dove), qPrintable(QStringLiteral("%1,%2 %3x%4 outside %5x%6")
+                                                 .arg(dove.x()).arg(dove.y()).arg(dove.width()).arg(dove.height())
+                                                 .arg(area.width()).arg(area.height())));
+    QVERIFY(mostrato.endsWith(QChar(0x2026)));
+    QVERIFY(testo.startsWith(mostrato.left(20).trimmed()) || testo.trimmed().startsWith(mostrato.left(20).trimmed()));
 }
 
 void TestDialoghi::inputBox_data() {

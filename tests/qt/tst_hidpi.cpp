@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -67,6 +68,7 @@ QJsonObject misura() {
     for (QWidget* w : t.centralWidget()->findChildren<QWidget*>())
         if (!w->objectName().isEmpty()) controlli[w->objectName()] = rettangolo(w->geometry(), r);
     const QImage immagine = t.centralWidget()->grab().toImage();
+    const QRect area = t.screen()->availableGeometry();
     const QPixmap cursore = t.centralWidget()->cursor().pixmap();
     return {
         {"rapporto", r},
@@ -74,6 +76,10 @@ QJsonObject misura() {
         {"immagine", QJsonArray{immagine.width(), immagine.height()}},
         {"tagliati", QJsonArray::fromStringList(testiTagliati(v))},
         {"cursore", QJsonArray{cursore.width(), cursore.height()}},
+        // Where the window stands from the top-left corner of the screen's
+        // available area, and whether it is larger than the area.
+        {"posizione", QJsonArray{t.frameGeometry().x() - area.x(), t.frameGeometry().y() - area.y()}},
+        {"grande", t.frameGeometry().width() > area.width() || t.frameGeometry().height() > area.height()},
         {"cronometro", v.Image1->pixmap().width()},
         {"icona", t.windowIcon().pixmap(QSize(32, 32), r).width()},
         {"faccia", immagini::immagine(immagini::kSorride, 32, r).width()},
@@ -119,6 +125,15 @@ void TestHiDpi::ratioTwoIsTheSameWindowTwiceAsLarge() {
         QCOMPARE(uno[chiave].toInt(), 32);
         QCOMPARE(due[chiave].toInt(), 64);
     }
+    // The offscreen screen is smaller than the window at ratio 2: the title
+    // bar and the menu stay on screen all the same.
+    QVERIFY(due["grande"].toBool());
+    for (const QJsonObject& misurata : {uno, due}) {
+        const QJsonArray dove = misurata["posizione"].toArray();
+        QVERIFY2(dove[0].toInt() >= 0 && dove[1].toInt() >= 0,
+                 qPrintable(QStringLiteral("the window stands at %1,%2").arg(dove[0].toInt()).arg(dove[1].toInt())));
+    }
+    QCOMPARE(due["posizione"].toArray(), (QJsonArray{0, 0}));
     QCOMPARE(uno["cursore"].toArray(), (QJsonArray{32, 32}));
     QCOMPARE(due["cursore"].toArray(), (QJsonArray{64, 64}));
 }

@@ -3,6 +3,7 @@
 // access-key routing, and what a new problem leaves on screen.
 
 #include <QFontInfo>
+#include <cmath>
 #include <QProcess>
 #include <QMenuBar>
 #include <QSignalSpy>
@@ -33,6 +34,8 @@ private slots:
     void pointers();
     void tabOrder();
     void buttonsShowTheirPictures();
+    void aFocusedButtonShowsAMarkThatStandsOut_data();
+    void aFocusedButtonShowsAMarkThatStandsOut();
     void aNewProblemShowsExactlyOneBar();
     void theSameKindTwiceLeavesNothingFilledFromBefore();
     void renderedBarShowsItsColours();
@@ -115,7 +118,8 @@ void TestTavola::controlli() {
     QVERIFY2(e, qPrintable(nome));
     QCOMPARE(e->pos(), QPoint(twip.x() / 15, twip.y() / 15));
     if (!adatta) QCOMPARE(e->size(), QSize(twip.width() / 15, twip.height() / 15));
-    else QCOMPARE(e->size(), e->sizeHint());
+    // A label that sizes to its caption keeps at least its design's size.
+    else QCOMPARE(e->size(), e->sizeHint().expandedTo(QSize(twip.width() / 15, twip.height() / 15)));
     if (!testo.isNull()) QCOMPARE(e->Caption(), testo);
     QCOMPARE(e->font().family(), QFont::substitute(carattere)); // the face registered for it
     QCOMPARE(e->font().pixelSize(), qRound(punti * 96 / 72));
@@ -313,6 +317,55 @@ void TestTavola::buttonsShowTheirPictures() {
     const QImage c = immagini::immagine(immagini::kRide, 32, 1).toImage();
     QVERIFY(a != b && b != c && a != c);
     QCOMPARE(a.size(), QSize(32, 32));
+}
+
+namespace {
+// The relative luminance and the contrast ratio of two colours, as the web's
+// accessibility guidelines define them.
+double luminanza(const QColor& c) {
+    const auto lineare = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * lineare(c.redF()) + 0.7152 * lineare(c.greenF()) + 0.0722 * lineare(c.blueF());
+}
+double contrasto(const QColor& a, const QColor& b) {
+    const double la = luminanza(a), lb = luminanza(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+} // namespace
+
+void TestTavola::aFocusedButtonShowsAMarkThatStandsOut_data() {
+    QTest::addColumn<QString>("pulsante");
+    QTest::addColumn<int>("tab"); // Tab presses from the answer box after a verdict
+    QTest::newRow("Nuovo calcolo, dopo il verdetto") << "cmdNext" << 0;
+    QTest::newRow("Exit, con il Tab") << "cmdExit" << 2;
+}
+
+// After a verdict the focus is given to cmdNext by the program, not by Tab:
+// the mark shows all the same.
+void TestTavola::aFocusedButtonShowsAMarkThatStandsOut() {
+    QFETCH(QString, pulsante);
+    QFETCH(int, tab);
+    const Vista v = partita->v();
+    auto* b = v.controllo<Pulsante>(pulsante);
+    const QImage senza = b->grab().toImage();
+    partita->rispondi(1);
+    for (int k = 0; k < tab; ++k) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), b);
+    const QImage con = b->grab().toImage();
+    const qreal r = con.devicePixelRatio();
+    const QColor finestra = v.tavola.centralWidget()->palette().color(QPalette::Window);
+    // The ring, 3 to 5 pixels in from the edge, on all four sides.
+    for (QPoint punto : {QPoint(4, b->height() / 2), QPoint(b->width() - 5, b->height() / 2), QPoint(b->width() / 2, 4),
+                         QPoint(b->width() / 2, b->height() - 5)}) {
+        const QColor segno = con.pixelColor(punto * r);
+        const QColor prima = senza.pixelColor(punto * r);
+        QCOMPARE(prima, b->faccia());
+        QVERIFY2(contrasto(segno, b->faccia()) >= 3.0, qPrintable(segno.name() + " on " + b->faccia().name()));
+        QVERIFY2(contrasto(segno, finestra) >= 3.0, qPrintable(segno.name() + " on " + finestra.name()));
+    }
+    // Moving on takes the mark away.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != b);
+    QCOMPARE(b->grab().toImage().pixelColor(QPoint(4, b->height() / 2) * r), b->faccia());
 }
 
 void TestTavola::aNewProblemShowsExactlyOneBar() {
@@ -518,8 +571,12 @@ void TestTavola::autosizeLabelsGrowKeepingTheirCorner() {
     v.lblnome->setCaption(QStringLiteral("Una maestra dal nome molto lungo"));
     QCOMPARE(v.lblnome->pos(), QPoint(2760 / 15, 8640 / 15));
     QVERIFY(v.lblnome->width() > 990 / 15);
+    // It shrinks again with a shorter caption, down to its design's size.
     v.lblnome->setCaption(QString());
-    QVERIFY(v.lblnome->width() < 990 / 15);
+    QCOMPARE(v.lblnome->size(), QSize(990 / 15, 435 / 15));
+    // "0" in the score box: its design's size, the digit clear of the border.
+    v.lblScore->setCaption(QStringLiteral("0"));
+    QCOMPARE(v.lblScore->size(), QSize(555 / 15, 885 / 15));
 }
 
 void TestTavola::longPlayerNameWrapsInsideItsBox() {
