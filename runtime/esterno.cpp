@@ -64,4 +64,25 @@ std::string isolato(std::string_view utf8) {
     return out;
 }
 
+std::string testoBreve(std::string_view utf8, std::size_t massimo) {
+    std::string riga;
+    std::size_t contati = 0;
+    bool tagliato = false;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto [c, n] = leggi(utf8, i);
+        if (contati == massimo) {
+            tagliato = true;
+            break;
+        }
+        if (c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0) || c == 0x2028 || c == 0x2029) riga += ' ';
+        else riga.append(utf8.substr(i, n));
+        ++contati;
+        i += n;
+    }
+    const auto inizio = riga.find_first_not_of(' ');
+    if (inizio == std::string::npos) return {};
+    riga = riga.substr(inizio, riga.find_last_not_of(' ') - inizio + 1);
+    return tagliato ? riga + "\xE2\x80\xA6" : riga; // U+2026 HORIZONTAL ELLIPSIS
+}
+
 } // namespace vorbello

@@ -16,4 +16,10 @@ namespace vorbello {
 // the isolate early. Any other text is left unchanged.
 std::string isolato(std::string_view utf8);
 
+// A short line of outside text, as UTF-8, for a place that holds one line:
+// control characters (line breaks, tabs) become blanks, blanks at either end
+// go, and a text longer than the most code points allowed is cut there with
+// an ellipsis. An invalid byte counts as one code point and is kept.
+std::string testoBreve(std::string_view utf8, std::size_t massimo);
+
 } // namespace vorbello

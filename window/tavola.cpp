@@ -17,6 +17,7 @@
 #include "window/colori.h"
 #include "window/disegno.h"
 #include "window/immagini.h"
+#include "window/scuola.h"
 #include "window/trova.h"
 
 namespace vorbello {
@@ -213,15 +214,19 @@ void Tavola::collegaControlli() {
 }
 
 void Tavola::costruisciMenu() {
+    // The school's texts are plain text: an ampersand is shown, never taken
+    // for an access key.
+    const TestiScuola scuola = leggiTestiScuola();
+    const auto testo = [](QString t) { return t.replace(QLatin1Char('&'), QStringLiteral("&&")); };
     QMenuBar* barra = menuBar();
     QMenu* autore = barra->addMenu(QStringLiteral("Vorbello, il gioco delle frazioni"));
-    autore->addAction(QStringLiteral("Recapito: la segreteria della tua scuola"));
+    autore->addAction(testo(scuola.recapito))->setObjectName(QStringLiteral("recapito"));
     nuovo = barra->addAction(QStringLiteral("Nuovo gioco"));
     nuovo->setObjectName(QStringLiteral("new"));
     connect(nuovo, &QAction::triggered, this, [this] { gestore(&Tavola::new_Click); });
-    barra->addAction(QStringLiteral("La tua scuola, nella tua città"));
-    barra->addAction(QStringLiteral("Il sito della scuola"));
-    barra->addAction(QStringLiteral("Scrivi all'insegnante"));
+    barra->addAction(testo(scuola.scuola))->setObjectName(QStringLiteral("scuola"));
+    barra->addAction(testo(scuola.sito))->setObjectName(QStringLiteral("sito"));
+    barra->addAction(testo(scuola.insegnante))->setObjectName(QStringLiteral("insegnante"));
 
     // F10 gives the menu bar the keyboard, and takes it back, as Alt does.
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);

@@ -40,3 +40,19 @@ INSTANTIATE_TEST_SUITE_P(Tabella, IsolatoTest, ::testing::Values(
 #undef RLM
 
 } // namespace
+
+struct CasoBreve { std::string testo; std::size_t massimo; std::string atteso; };
+class TestoBreveTest : public ::testing::TestWithParam<CasoBreve> {};
+
+TEST_P(TestoBreveTest, KeepsOneShortLine) { EXPECT_EQ(testoBreve(GetParam().testo, GetParam().massimo), GetParam().atteso); }
+
+INSTANTIATE_TEST_SUITE_P(Tabella, TestoBreveTest, ::testing::Values(
+    CasoBreve{"Scuola Primaria Collodi", 60, "Scuola Primaria Collodi"},
+    CasoBreve{"  Via Roma 1\r\nFirenze\t", 60, "Via Roma 1  Firenze"},
+    CasoBreve{"abcdef", 4, "abcd\xE2\x80\xA6"},
+    CasoBreve{"abcd", 4, "abcd"},
+    // Cut between code points, never inside one: "città" is five of them.
+    CasoBreve{"citt\xC3\xA0 di mare", 5, "citt\xC3\xA0\xE2\x80\xA6"},
+    CasoBreve{"\n\t ", 60, ""},
+    CasoBreve{"riga\xE2\x80\xA8seconda", 60, "riga seconda"},
+    CasoBreve{"\xFF\xFEok", 60, "\xFF\xFEok"}));

@@ -22,9 +22,12 @@ cartella=$(mktemp -d /tmp/vorbello-orca.XXXXXX)
 # VORBELLO_TIENI=1 keeps the directory, Orca's whole log with it.
 [ -n "${VORBELLO_TIENI:-}" ] && echo "test directory: $cartella" >&2 || trap 'rm -rf "$cartella"' EXIT
 
-# Outside the namespace only the superuser may make one; anyone else maps
-# themself to root inside a user namespace first.
+# The superuser makes the namespace directly; anyone else (or a superuser
+# whom the sandbox denies it) maps themself to root in a user namespace first.
 spazio=(unshare --pid --fork --mount-proc)
-[ "$(id -u)" -eq 0 ] || spazio=(unshare --user --map-root-user --pid --fork --mount-proc)
+if ! "${spazio[@]}" true 2>/dev/null; then
+    spazio=(unshare --user --map-root-user --pid --fork --mount-proc)
+    "${spazio[@]}" true || { echo "no PID namespace can be made here" >&2; exit 1; }
+fi
 
 "${spazio[@]}" bash "$qui/orca_desktop.sh" "$cartella" "$gioco" "$qui/orca.py"

@@ -1,0 +1,72 @@
+#!/bin/bash
+# The Debian package as a school installs it: built with CPack, checked with
+# lintian and desktop-file-validate, its maintainer scripts run against a
+# directory of the test's own (the record made once, kept across an upgrade
+# and a removal, gone at a purge), and the unpacked program started with a
+# record that it shows.
+#
+# Usage: pacchetto.sh BUILD-DIRECTORY
+set -euo pipefail
+costruzione=$(readlink -f "$1")
+qui=$(dirname "$(readlink -f "$0")")
+dati_sistema=$(sed -n 's/.*kCartellaDatiSistema = "\(.*\)";/\1/p' "$costruzione/generati/records/cartella.h")
+lavoro=$(mktemp -d /tmp/vorbello-pacchetto.XXXXXX)
+trap 'rm -rf "$lavoro"' EXIT
+
+echo "== the package"
+cpack --config "$costruzione/CPackConfig.cmake" -B "$lavoro/cpack" >"$lavoro/cpack.log" 2>&1 ||
+    { cat "$lavoro/cpack.log"; exit 1; }
+pacchetto=$(ls "$lavoro"/cpack/vorbello_*.deb)
+echo "$(basename "$pacchetto")"
+dpkg-deb --info "$pacchetto" | grep -E '^ (Package|Version|Section|Depends):'
+
+echo "== lintian"
+# Warnings that the README explains; any other warning, and any error, fails.
+spiegati='initial-upload-closes-no-bugs'
+lintian --pedantic "$pacchetto" 2>&1 | grep -v 'running with root privileges' | tee "$lavoro/lintian.log" || true
+if grep -E '^E: ' "$lavoro/lintian.log" ||
+    grep -E '^W: ' "$lavoro/lintian.log" | grep -vE ": ($spiegati)( |$)"; then
+    echo "lintian: errors or unexplained warnings" >&2
+    exit 1
+fi
+
+echo "== the files"
+radice=$lavoro/radice
+dpkg-deb -x "$pacchetto" "$radice"
+for f in usr/games/vorbello usr/share/applications/vorbello.desktop usr/share/icons/hicolor/scalable/apps/vorbello.svg \
+         usr/share/man/man6/vorbello.6.gz usr/share/doc/vorbello/copyright; do
+    [ -e "$radice/$f" ] || { echo "missing from the package: /$f" >&2; exit 1; }
+done
+if [ -e "$radice$dati_sistema" ]; then
+    echo "the package ships $dati_sistema: an upgrade would overwrite the record" >&2
+    exit 1
+fi
+validato=$(desktop-file-validate "$radice/usr/share/applications/vorbello.desktop" 2>&1) || true
+[ -z "$validato" ] || { echo "desktop-file-validate: $validato" >&2; exit 1; }
+grep -qx 'Categories=Education;Math;' "$radice/usr/share/applications/vorbello.desktop"
+
+echo "== the maintainer scripts, over a directory of the test's own"
+dpkg-deb -e "$pacchetto" "$lavoro/controllo"
+prova=$lavoro/var-games-vorbello
+for s in postinst postrm; do
+    sh -n "$lavoro/controllo/$s"
+    head -n 5 "$lavoro/controllo/$s" | grep -q '^set -e' || { echo "$s lacks set -e" >&2; exit 1; }
+    sed "s|$dati_sistema|$prova|g" "$lavoro/controllo/$s" >"$lavoro/$s"
+done
+sh "$lavoro/postinst" configure
+[ -f "$prova/mirtal.txt" ] && [ -f "$prova/nmirtal.txt" ] && [ ! -s "$prova/mirtal.txt" ]
+printf '42' >"$prova/mirtal.txt"
+printf 'Maestra Bianchi' >"$prova/nmirtal.txt"
+sh "$lavoro/postinst" configure 1.0.0-1   # an upgrade
+sh "$lavoro/postrm" upgrade 1.0.0-1
+sh "$lavoro/postrm" remove
+[ "$(cat "$prova/mirtal.txt")" = 42 ] && [ "$(cat "$prova/nmirtal.txt")" = 'Maestra Bianchi' ] ||
+    { echo "the record did not survive an upgrade and a removal" >&2; exit 1; }
+cp -r "$prova" "$lavoro/dati"
+sh "$lavoro/postrm" purge
+[ ! -e "$prova" ] || { echo "a purge left $prova" >&2; exit 1; }
+echo "record kept across upgrade and removal, gone at the purge"
+
+echo "== the unpacked program shows the record"
+QT_QPA_PLATFORM=xcb xvfb-run -a dbus-run-session -- /usr/bin/python3 "$qui/pacchetto.py" \
+    "$radice/usr/games/vorbello" "$lavoro/dati"
