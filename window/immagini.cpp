@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QtMath>
+#include <algorithm>
 
 namespace vorbello::immagini {
 
@@ -33,18 +34,23 @@ QCursor puntatore(const QString& risorsa, qreal rapporto) {
 
 namespace {
 
-// The icon drawn from its SVG at whatever size is asked, when it is asked:
-// no image plugin is loaded and nothing is drawn before it is shown.
+// The icon drawn from its SVG at whatever size is asked, when it is first
+// asked, and kept: every window shares it, and the window system asks for
+// each size again and again (for every window, more than once). No image
+// plugin is loaded.
 class MotoreIcona : public QIconEngine {
 public:
-    void paint(QPainter* p, const QRect& r, QIcon::Mode, QIcon::State) override {
-        QSvgRenderer(kIcona).render(p, r);
+    void paint(QPainter* p, const QRect& r, QIcon::Mode m, QIcon::State s) override {
+        const qreal scala = p->device() ? p->device()->devicePixelRatioF() : 1.0;
+        p->drawPixmap(r, pixmap((QSizeF(r.size()) * scala).toSize(), m, s));
     }
-    QPixmap pixmap(const QSize& lato, QIcon::Mode m, QIcon::State s) override {
+    QPixmap pixmap(const QSize& lato, QIcon::Mode, QIcon::State) override {
+        const int quadrato = std::min(lato.width(), lato.height());
+        QPixmap disegnata = immagine(kIcona, quadrato, 1.0);
+        if (lato.width() == lato.height()) return disegnata;
         QPixmap pm(lato);
         pm.fill(Qt::transparent);
-        QPainter p(&pm);
-        paint(&p, QRect(QPoint(), lato), m, s);
+        QPainter(&pm).drawPixmap((lato.width() - quadrato) / 2, (lato.height() - quadrato) / 2, disegnata);
         return pm;
     }
     // Qt asks for the size in device pixels.

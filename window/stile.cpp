@@ -4,7 +4,7 @@
 
 namespace vorbello {
 
-Stile::Stile() : QProxyStyle(nullptr) {}
+Stile::Stile(QStyle* sotto) : QProxyStyle(sotto) {}
 
 void Stile::drawControl(ControlElement elemento, const QStyleOption* opzione, QPainter* pittore,
                         const QWidget* widget) const {
@@ -17,6 +17,12 @@ void Stile::drawControl(ControlElement elemento, const QStyleOption* opzione, QP
         }
     }
     QProxyStyle::drawControl(elemento, opzione, pittore, widget);
+}
+
+int Stile::styleHint(StyleHint suggerimento, const QStyleOption* opzione, const QWidget* widget,
+                     QStyleHintReturn* risposta) const {
+    if (suggerimento == SH_DialogButtonBox_ButtonsHaveIcons) return 0;
+    return QProxyStyle::styleHint(suggerimento, opzione, widget, risposta);
 }
 
 } // namespace vorbello

@@ -3,7 +3,9 @@
 // drawn highlighted whenever it is active, also when the keyboard moves over
 // the bar (F10 or Alt) with no drop-down open. Some styles (Fusion, the
 // usual one on Linux) highlight it only while a drop-down is open, and a
-// keyboard user would then move over the bar blind.
+// keyboard user would then move over the bar blind. The dialogs' buttons
+// show their texts only, as the game's message boxes always have: no icons
+// from the icon theme.
 
 #include <QProxyStyle>
 
@@ -12,10 +14,13 @@ namespace vorbello {
 class Stile : public QProxyStyle {
     Q_OBJECT
 public:
-    Stile();
+    // Over the platform's style, or over the one given, which it takes.
+    explicit Stile(QStyle* sotto = nullptr);
 
     void drawControl(ControlElement elemento, const QStyleOption* opzione, QPainter* pittore,
                      const QWidget* widget) const override;
+    int styleHint(StyleHint suggerimento, const QStyleOption* opzione = nullptr, const QWidget* widget = nullptr,
+                  QStyleHintReturn* risposta = nullptr) const override;
 };
 
 } // namespace vorbello

@@ -5,12 +5,15 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
+#include <QProxyStyle>
+#include <QStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
 #include "aiuto.h"
+#include "window/stile.h"
 #include "runtime/qt/qtdialoghi.h"
 #include "runtime/qt/qtpiattaforma.h"
 
@@ -30,6 +33,8 @@ private slots:
     void aDialogIsAsWideAsItsTitle();
     void aDialogNeverOutgrowsTheScreen_data();
     void aDialogNeverOutgrowsTheScreen();
+    void dialogButtonsCarryNoIcons_data();
+    void dialogButtonsCarryNoIcons();
     void farewellDate_data();
     void farewellDate();
     void anUnhandledErrorIsToldAndEndsTheProgram();
@@ -217,6 +222,54 @@ void TestDialoghi::inputBoxButtonsSpeakItalian() {
     QCOMPARE(dialoghi.InputBox(QStringLiteral("Come ti chiami?")), QString());
     testi.sort();
     QCOMPARE(testi, (QStringList{QStringLiteral("&Annulla"), QStringLiteral("&OK")}));
+}
+
+namespace {
+// A platform style whose dialog buttons carry the icon theme's icons, as
+// several desktops' do.
+class StileConIcone : public QProxyStyle {
+public:
+    int styleHint(StyleHint h, const QStyleOption* o, const QWidget* w, QStyleHintReturn* r) const override {
+        return h == SH_DialogButtonBox_ButtonsHaveIcons ? 1 : QProxyStyle::styleHint(h, o, w, r);
+    }
+};
+} // namespace
+
+void TestDialoghi::dialogButtonsCarryNoIcons_data() {
+    QTest::addColumn<bool>("stileDelGioco");
+    QTest::addColumn<QString>("dialogo");
+    for (const char* d : {"InputBox", "MsgBox", "MsgBox sì/no"}) {
+        QTest::addRow("%s, lo stile del gioco", d) << true << d;
+        QTest::addRow("%s, lo stile della piattaforma", d) << false << d;
+    }
+}
+
+// The buttons show their texts and access keys only, whatever the platform's
+// style would add.
+void TestDialoghi::dialogButtonsCarryNoIcons() {
+    QFETCH(bool, stileDelGioco);
+    QFETCH(QString, dialogo);
+    const QString prima = QApplication::style()->name();
+    QApplication::setStyle(stileDelGioco ? static_cast<QStyle*>(new Stile(new StileConIcone))
+                                         : static_cast<QStyle*>(new StileConIcone));
+    QtDialoghi dialoghi;
+    QStringList conIcona, testi;
+    Risponditore r({[&](QWidget* w) {
+        for (QPushButton* b : w->findChildren<QPushButton*>()) {
+            testi << b->text();
+            if (!b->icon().isNull()) conIcona << b->text();
+        }
+        QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Escape);
+    }});
+    if (dialogo == QLatin1String("InputBox")) dialoghi.InputBox(QStringLiteral("Come ti chiami?"));
+    else if (dialogo == QLatin1String("MsgBox")) dialoghi.MsgBox(QStringLiteral("Tempo scaduto"));
+    else dialoghi.MsgBox(QStringLiteral("Vuoi veramente lasciarmi  ?"), msg::YesNo + msg::Question);
+    QApplication::setStyle(prima);
+    QVERIFY(r.finito());
+    QVERIFY(!testi.isEmpty());
+    for (const QString& t : testi) QVERIFY2(t.contains(QLatin1Char('&')), qPrintable(t)); // the access keys stay
+    if (stileDelGioco) QCOMPARE(conIcona, QStringList());
+    else QVERIFY2(!conIcona.isEmpty(), "the platform's style shows no icons: this row proves nothing");
 }
 
 void TestDialoghi::farewellDate_data() {

@@ -34,6 +34,7 @@ private slots:
     void pointers();
     void tabOrder();
     void buttonsShowTheirPictures();
+    void theIconIsDrawnOncePerSize();
     void aFocusedButtonShowsAMarkThatStandsOut_data();
     void aFocusedButtonShowsAMarkThatStandsOut();
     void aNewProblemShowsExactlyOneBar();
@@ -317,6 +318,22 @@ void TestTavola::buttonsShowTheirPictures() {
     const QImage c = immagini::immagine(immagini::kRide, 32, 1).toImage();
     QVERIFY(a != b && b != c && a != c);
     QCOMPARE(a.size(), QSize(32, 32));
+}
+
+// Every window shares one icon, and each size of it is drawn once: asked
+// again, for this window or another, it is the same picture.
+void TestTavola::theIconIsDrawnOncePerSize() {
+    Tavola& t = partita->t();
+    Partita altra(QStringLiteral("Bruno"));
+    for (int lato : {16, 32, 48, 256}) {
+        const QPixmap prima = t.windowIcon().pixmap(QSize(lato, lato), 1.0);
+        const QPixmap dopo = altra.t().windowIcon().pixmap(QSize(lato, lato), 1.0);
+        QCOMPARE(prima.size(), QSize(lato, lato));
+        QCOMPARE(dopo.cacheKey(), prima.cacheKey());
+    }
+    // Drawn, not blank.
+    const QImage disegno = t.windowIcon().pixmap(QSize(48, 48), 1.0).toImage();
+    QVERIFY(disegno.pixelColor(24, 24).alpha() > 0);
 }
 
 namespace {
