@@ -4,9 +4,10 @@
 // first frame. The game and the floor program are driven alike.
 //
 // VORBELLO_PILOTA=resta keeps the program running after the first frame
-// (for the idle-load measure). The driver prints, on standard error, the
-// milliseconds from its loading to the first frame and the number of live
-// widgets then.
+// (for the idle-load measure); VORBELLO_PILOTA=dialogo ends it as soon as the
+// first dialog, the name prompt, has painted. The driver prints, on standard
+// error, the milliseconds from its loading to the first dialog's paint and
+// to the first frame, and the number of live widgets then.
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -40,6 +41,16 @@ public:
     bool eventFilter(QObject* o, QEvent* e) override {
         if (!o->isWidgetType()) return false;
         auto* w = static_cast<QWidget*>(o);
+        if (e->type() == QEvent::Paint && !dialogo_ && qobject_cast<QInputDialog*>(w->window())) {
+            dialogo_ = true;
+            QTimer::singleShot(0, [] {
+                std::fprintf(stderr, "primo dialogo: %lld ms\n", static_cast<long long>(orologio().elapsed()));
+                if (qgetenv("VORBELLO_PILOTA") == "dialogo") {
+                    std::fflush(nullptr);
+                    _exit(0);
+                }
+            });
+        }
         if (e->type() == QEvent::Show && w->isWindow()) {
             if (qobject_cast<QInputDialog*>(w)) {
                 QTimer::singleShot(0, w, [w] {
@@ -68,6 +79,7 @@ public:
 
 private:
     bool dipinto_ = false;
+    bool dialogo_ = false;
 };
 
 void avvia() { qApp->installEventFilter(new Pilota); }

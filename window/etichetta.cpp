@@ -12,6 +12,15 @@ Etichetta::Etichetta(bool adatta, QWidget* parent) : QLabel(parent), adatta_(ada
 
 void Etichetta::setCaption(const QString& testo) {
     setText(testo);
+    if (misura_) adattaAlTesto();
+}
+
+void Etichetta::preparaMisura() {
+    misura_ = true;
+    adattaAlTesto();
+}
+
+void Etichetta::adattaAlTesto() {
     if (!adatta_) return;
     adjustSize();
     resize(size().expandedTo(minima_));

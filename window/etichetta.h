@@ -26,9 +26,15 @@ public:
     bool adatta() const { return adatta_; }
     // The smallest size of a label that sizes to its caption.
     void setMisuraMinima(const QSize& misura) { minima_ = misura; }
+    // From now on a label that sizes to its caption measures it (which loads
+    // its font); until then it keeps its design size.
+    void preparaMisura();
 
 private:
+    void adattaAlTesto();
+
     bool adatta_;
+    bool misura_ = false;
     QSize minima_;
 };
 

@@ -35,6 +35,11 @@ QString Pulsante::immagineAttuale() const {
     return isDown() ? premuta_ : normale_;
 }
 
+void Pulsante::preparaImmagini() const {
+    for (const QString& risorsa : {normale_, disabilitata_, premuta_})
+        if (!risorsa.isEmpty()) immagini::immagine(risorsa, kLatoImmagine, devicePixelRatioF());
+}
+
 void Pulsante::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QRect r = rect();

@@ -20,6 +20,8 @@ public:
     void setImmagini(const QString& normale, const QString& disabilitata, const QString& premuta);
     // The picture shown in the current state.
     QString immagineAttuale() const;
+    // Draws the pictures of every state now, for a first paint without delay.
+    void preparaImmagini() const;
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -1,6 +1,8 @@
 #include "window/tavola.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -44,6 +46,30 @@ struct Conteggio {
     int& n;
 };
 
+// For as long as it lives, watches for the first paint of a dialog and, once
+// that paint is done, runs the step given, once.
+class DopoIlDipinto : public QObject {
+public:
+    DopoIlDipinto(QObject* contesto, std::function<void()> passo) : contesto_(contesto), passo_(std::move(passo)) {
+        qApp->installEventFilter(this);
+    }
+    ~DopoIlDipinto() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override {
+        if (evento->type() == QEvent::Paint && oggetto->isWidgetType() &&
+            qobject_cast<QDialog*>(static_cast<QWidget*>(oggetto)->window())) {
+            qApp->removeEventFilter(this);
+            QTimer::singleShot(0, contesto_, passo_);
+        }
+        return false;
+    }
+
+private:
+    QObject* contesto_;
+    std::function<void()> passo_;
+};
+
 } // namespace
 
 Tavola::Tavola(Servizi servizi, QWidget* parent) : QMainWindow(parent), servizi_(std::move(servizi)) {
@@ -70,12 +96,11 @@ void Tavola::costruisci() {
     costruisciLinea(superficie);
     costruisciImmagine(superficie);
     for (std::size_t k = 0; k < kBarre.size(); ++k) Shape[k] = new Barra(kBarre[k], superficie);
-    const QCursor puntatoreIcona = immagini::puntatore(immagini::kPuntatoreIcona, devicePixelRatioF());
     for (const Controllo& c : kControlli) {
         switch (c.tipo) {
-        case TipoControllo::Etichetta: nuovaEtichetta(c, superficie, puntatoreIcona); break;
-        case TipoControllo::Casella: nuovaCasella(c, superficie, puntatoreIcona); break;
-        case TipoControllo::Pulsante: nuovoPulsante(c, superficie, puntatoreIcona); break;
+        case TipoControllo::Etichetta: nuovaEtichetta(c, superficie); break;
+        case TipoControllo::Casella: nuovaCasella(c, superficie); break;
+        case TipoControllo::Pulsante: nuovoPulsante(c, superficie); break;
         }
     }
     trovaControlli(superficie);
@@ -93,7 +118,6 @@ QWidget* Tavola::costruisciSuperficie() {
     superficie->setPalette(sfondo);
     superficie->setAutoFillBackground(true);
     superficie->setFont(carattere(kCarattereFinestra));
-    superficie->setCursor(immagini::puntatore(immagini::kPilota, devicePixelRatioF()));
     setCentralWidget(superficie);
     return superficie;
 }
@@ -113,7 +137,6 @@ void Tavola::costruisciImmagine(QWidget* superficie) {
     Image1 = new QLabel(superficie);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(pixel(kImmagineL), pixel(kImmagineT), pixel(kImmagineLato), pixel(kImmagineLato));
-    Image1->setPixmap(immagini::immagine(immagini::kCronometro, pixel(kImmagineLato), devicePixelRatioF()));
     Image1->setToolTip(QString::fromUtf8(kImmagineSuggerimento));
     Image1->setAccessibleName(QString::fromUtf8(kImmagineNome));
 }
@@ -121,9 +144,9 @@ void Tavola::costruisciImmagine(QWidget* superficie) {
 // Each kind of control takes its row's common settings first and its
 // caption last, so that a label that sizes to its caption measures it in its
 // own font.
-void Tavola::nuovaEtichetta(const Controllo& c, QWidget* superficie, const QCursor& puntatoreIcona) {
+void Tavola::nuovaEtichetta(const Controllo& c, QWidget* superficie) {
     auto* e = new Etichetta(c.adatta, superficie);
-    comeDaDisegno(e, c, puntatoreIcona);
+    comeDaDisegno(e, c);
     e->setMisuraMinima(e->size());
     e->setAlignment((c.allinea == Allinea::Centro ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
     if (c.bordo) {
@@ -135,25 +158,26 @@ void Tavola::nuovaEtichetta(const Controllo& c, QWidget* superficie, const QCurs
     e->setCaption(QString::fromUtf8(c.testo));
 }
 
-void Tavola::nuovaCasella(const Controllo& c, QWidget* superficie, const QCursor& puntatoreIcona) {
+void Tavola::nuovaCasella(const Controllo& c, QWidget* superficie) {
     auto* t = new Casella(superficie);
-    comeDaDisegno(t, c, puntatoreIcona);
+    comeDaDisegno(t, c);
     t->setAlignment(Qt::AlignCenter);
     QPalette p = t->palette();
     p.setColor(QPalette::Base, qcolore(*c.sfondo));
     t->setPalette(p);
 }
 
-void Tavola::nuovoPulsante(const Controllo& c, QWidget* superficie, const QCursor& puntatoreIcona) {
+void Tavola::nuovoPulsante(const Controllo& c, QWidget* superficie) {
     auto* b = new Pulsante(superficie);
-    comeDaDisegno(b, c, puntatoreIcona);
+    comeDaDisegno(b, c);
     b->setFaccia(qcolore(*c.sfondo));
     b->setText(QString::fromUtf8(c.testo));
 }
 
 // What every control takes from its row: name, font, place, tooltip, the
-// screen reader's words and the mouse pointer.
-void Tavola::comeDaDisegno(QWidget* w, const Controllo& c, const QCursor& puntatoreIcona) {
+// screen reader's words and the mouse pointer (a picture of the game's is
+// set when the window is prepared).
+void Tavola::comeDaDisegno(QWidget* w, const Controllo& c) {
     w->setObjectName(QString::fromLatin1(c.nome));
     w->setFont(carattere(c.carattere));
     w->setGeometry(pixel(c.L), pixel(c.T), pixel(c.W), pixel(c.H));
@@ -162,7 +186,7 @@ void Tavola::comeDaDisegno(QWidget* w, const Controllo& c, const QCursor& puntat
     if (c.descrizione) w->setAccessibleDescription(QString::fromUtf8(c.descrizione));
     switch (c.puntatore) {
     case Puntatore::Finestra: break;
-    case Puntatore::Icona: w->setCursor(puntatoreIcona); break;
+    case Puntatore::Icona: conPuntatoreIcona_.push_back(w); break;
     case Puntatore::Testo: w->setCursor(Qt::IBeamCursor); break;
     case Puntatore::Freccia: w->setCursor(Qt::ArrowCursor); break;
     }
@@ -211,6 +235,27 @@ void Tavola::collegaControlli() {
     setTabOrder(cmdNext, txtAnswer);
     for (QWidget* w : {static_cast<QWidget*>(txtAnswer), static_cast<QWidget*>(cmdNext), static_cast<QWidget*>(cmdExit)})
         w->installEventFilter(this);
+}
+
+// What the window needs but the name prompt does not: the pictures and
+// pointers rasterised, the design's fonts loaded by measuring the labels
+// that size to their captions, and (while the prompt waits) a first paint
+// that fills the glyph caches. It runs once, while the name prompt waits
+// for the pupil, after the prompt has painted; or, at the latest, when the
+// window shows. Before it, every control stands with its design's values
+// (the labels at their design size, which they never go below).
+void Tavola::preparaFinestra(bool primoDipinto) {
+    if (preparata_) return;
+    preparata_ = true;
+    const qreal rapporto = devicePixelRatioF();
+    centralWidget()->setCursor(immagini::puntatore(immagini::kPilota, rapporto));
+    const QCursor puntatoreIcona = immagini::puntatore(immagini::kPuntatoreIcona, rapporto);
+    for (QWidget* w : conPuntatoreIcona_) w->setCursor(puntatoreIcona);
+    Image1->setPixmap(immagini::immagine(immagini::kCronometro, pixel(kImmagineLato), rapporto));
+    cmdNext->preparaImmagini();
+    cmdExit->preparaImmagini();
+    for (Etichetta* e : centralWidget()->findChildren<Etichetta*>()) e->preparaMisura();
+    if (primoDipinto) centralWidget()->grab();
 }
 
 void Tavola::costruisciMenu() {
@@ -270,6 +315,7 @@ bool Tavola::eventFilter(QObject* oggetto, QEvent* evento) {
 }
 
 void Tavola::showEvent(QShowEvent* evento) {
+    preparaFinestra(false);
     QMainWindow::showEvent(evento);
     if (attivata_) return;
     attivata_ = true;
@@ -305,6 +351,8 @@ void Tavola::gestore(const std::function<void()>& h) {
 
 QString Tavola::InputBox(const QString& prompt, const QString& titolo) {
     const Conteggio aperto(dialoghiAperti_);
+    // The pupil's think time prepares the window.
+    const DopoIlDipinto preparazione(this, [this] { preparaFinestra(true); });
     return servizi_.dialoghi.InputBox(prompt, titolo);
 }
 

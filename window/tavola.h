@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "clock/conto.h"
 #include "exercises/giudizio.h"
@@ -21,7 +22,6 @@
 #include "window/pulsante.h"
 
 class QAction;
-class QCursor;
 class QLabel;
 class QTimer;
 
@@ -111,12 +111,13 @@ private:
     QWidget* costruisciSuperficie();
     void costruisciLinea(QWidget* superficie);
     void costruisciImmagine(QWidget* superficie);
-    void nuovaEtichetta(const disegno::Controllo& c, QWidget* superficie, const QCursor& puntatoreIcona);
-    void nuovaCasella(const disegno::Controllo& c, QWidget* superficie, const QCursor& puntatoreIcona);
-    void nuovoPulsante(const disegno::Controllo& c, QWidget* superficie, const QCursor& puntatoreIcona);
-    void comeDaDisegno(QWidget* w, const disegno::Controllo& c, const QCursor& puntatoreIcona);
+    void nuovaEtichetta(const disegno::Controllo& c, QWidget* superficie);
+    void nuovaCasella(const disegno::Controllo& c, QWidget* superficie);
+    void nuovoPulsante(const disegno::Controllo& c, QWidget* superficie);
+    void comeDaDisegno(QWidget* w, const disegno::Controllo& c);
     void trovaControlli(QWidget* superficie);
     void collegaControlli();
+    void preparaFinestra(bool primoDipinto);
     void costruisciMenu();
     void menuAllaTastiera();
     void ImpostaTimer();
@@ -144,6 +145,8 @@ private:
     int orologioFermo_ = 0;  // dialogs under which the clock holds
     int tickInCorso_ = 0;
     bool attivata_ = false;
+    bool preparata_ = false;
+    std::vector<QWidget*> conPuntatoreIcona_; // controls with the icon-shaped pointer
 };
 
 } // namespace vorbello

@@ -44,6 +44,8 @@ private slots:
     void startUpWithTheRealDialogs_data();
     void startUpWithTheRealDialogs();
     void stateRightAfterStartUp();
+    void theWindowIsPreparedWhileThePromptWaits();
+    void beforeThePromptTheControlsStandAsDesigned();
     void recordLabels_data();
     void recordLabels();
     void recordFailuresAreToldOnceAndTheGameGoesOn();
@@ -123,6 +125,49 @@ void TestAvvio::stateRightAfterStartUp() {
     // The record files stand in the data directory the service gave.
     for (const char* file : {kFilePunti, kFileNome}) QVERIFY(QFile::exists(p.piattaforma.cartella + file));
     for (Etichetta* e : {v.lblScore, v.lblScore1, v.lblScore2}) QCOMPARE(e->Caption(), QStringLiteral("0"));
+}
+
+// The pictures and pointers of the window are made while the name prompt,
+// already painted, waits for the pupil: not before it shows.
+void TestAvvio::theWindowIsPreparedWhileThePromptWaits() {
+    PartitaVera vera;
+    Gioco& gioco = vera.gioco;
+    bool mentreAspetta = false;
+    Risponditore r({[&](QWidget* w) {
+                        const Vista v(*gioco.tavola());
+                        // The prompt has painted: the window gets ready behind it.
+                        mentreAspetta = QTest::qWaitFor([&] { return !v.Image1->pixmap().isNull(); }, 5000);
+                        mentreAspetta = mentreAspetta && w->isVisible() &&
+                                        v.tavola.centralWidget()->cursor().shape() == Qt::BitmapCursor;
+                        tasti(QStringLiteral("Anna"))(w);
+                    },
+                    tasto(Qt::Key_Return)});
+    gioco.avvia();
+    QVERIFY(r.finito());
+    QVERIFY2(mentreAspetta, "the window was not prepared while the prompt waited");
+}
+
+// With scripted dialogs nothing paints: when the name is asked, every
+// control stands with its design's values, and the pictures come when the
+// window shows.
+void TestAvvio::beforeThePromptTheControlsStandAsDesigned() {
+    Partita p(QStringLiteral("Anna"), false);
+    QRect punteggio;
+    QString caption;
+    bool senzaImmagine = false;
+    p.dialoghi.mentreAperto = [&](const Chiamata& c) {
+        if (c.funzione != QLatin1String("InputBox")) return;
+        const Vista v(*p.gioco->tavola());
+        punteggio = v.lblScore->geometry();
+        caption = v.controllo<Etichetta>(QStringLiteral("Label6"))->Caption();
+        senzaImmagine = v.Image1->pixmap().isNull();
+    };
+    p.gioco->avvia();
+    QCOMPARE(punteggio, QRect(1080 / 15, 6120 / 15, 555 / 15, 885 / 15));
+    QCOMPARE(caption, QStringLiteral("Risposte esatte"));
+    QVERIFY(senzaImmagine);
+    QVERIFY(!p.v().Image1->pixmap().isNull());
+    QCOMPARE(p.v().lblScore->size(), p.v().lblScore->sizeHint().expandedTo(QSize(555 / 15, 885 / 15)));
 }
 
 void TestAvvio::recordLabels_data() {
