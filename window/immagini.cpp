@@ -60,7 +60,11 @@ public:
         return pm;
     }
     QIconEngine* clone() const override { return new MotoreIcona; }
-    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {{16, 16}, {32, 32}, {48, 48}, {256, 256}}; }
+    // Up to 128 pixels: a larger icon costs the window system a quarter of a
+    // megabyte per window, and no window manager shows one.
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        return {{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}};
+    }
 };
 
 } // namespace
