@@ -1,74 +1,98 @@
 #!/usr/bin/env bash
-# The start-up benchmark: build/vorbello against the two floor programs
-# (bench/pavimento.cpp: the bare floor, and the floor with the design's
-# captions and fonts), all driven by the same preloaded driver
-# (bench/pilota.cpp) on the offscreen platform. Prints, side by side in one run, the time to the first painted
-# frame (hyperfine), the peak memory (/usr/bin/time -v), the instructions to
-# the first frame (callgrind), the idle load over 60 seconds and the answer
-# latency.
+# The start-up benchmark, on two platforms in one run: the offscreen platform,
+# and a real X server (Xvfb) with a window manager (openbox). build/vorbello
+# is measured against the two floor programs (bench/pavimento.cpp: the bare
+# floor, and the floor with the design's captions and fonts), all driven by
+# the same preloaded driver (bench/pilota.cpp), which answers the dialogs as
+# soon as they show. For each platform it prints, side by side:
 #
-# Usage: bench/misura.sh [build]   (after a Release build; needs hyperfine,
-#        time and valgrind: apt-get install hyperfine time valgrind)
+# - the time from exec to the first dialog painted, and from exec to the
+#   game window's first frame, interleaved (bench/confronto.py);
+# - the instructions to the first dialog and to the first frame (callgrind);
+# - the peak memory (/usr/bin/time -v);
+# - the idle load over 60 seconds with the clock ticking.
+#
+# Then the answer latency. Usage: bench/misura.sh [build]   (after a Release
+# build; needs time, valgrind, bc, xvfb and openbox:
+# apt-get install time valgrind bc xvfb xauth openbox)
 set -euo pipefail
+build=$(readlink -f "${1:-build}")
 cd "$(dirname "$0")/.."
-build=${1:-build}
-export QT_QPA_PLATFORM=offscreen
-pilota=$PWD/$build/bench/libvorbello_pilota.so
-gioco=$PWD/$build/vorbello
-pavimento=$PWD/$build/bench/vorbello_pavimento
-disegno=$PWD/$build/bench/vorbello_pavimento_disegno
+if [ "${2:-}" = "--piattaforma" ]; then
+    piattaforma=$3
+else
+    echo "##### The offscreen platform #####"
+    "$0" "$build" --piattaforma offscreen
+    echo
+    echo "##### A real X server (Xvfb, 1400x1000) with the openbox window manager #####"
+    xvfb-run -a -s "-screen 0 1400x1000x24" bash -c "openbox >/dev/null 2>&1 & sleep 1; '$0' '$build' --piattaforma xcb"
+    echo
+    echo "== Answer latency: Enter to the verdict painted, 1000 answers (offscreen) =="
+    QT_QPA_PLATFORM=offscreen "$build/bench/banco_risposta" 2>/dev/null | sed 's/^/  /'
+    echo "   (goal: median under 2 ms)"
+    exit 0
+fi
+
+export QT_QPA_PLATFORM=$piattaforma
+pilota=$build/bench/libvorbello_pilota.so
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
+mkdir "$tmp/dati"
+declare -A comandi=(
+    [vorbello]="env VORBELLO_DATI=$tmp/dati LD_PRELOAD=$pilota $build/vorbello"
+    [pavimento]="env LD_PRELOAD=$pilota $build/bench/vorbello_pavimento"
+    [disegno]="env LD_PRELOAD=$pilota $build/bench/vorbello_pavimento_disegno"
+)
+programmi=(vorbello pavimento disegno)
 
-echo "== Start-up to the first painted frame =="
-hyperfine -N --warmup 5 --runs 60 --export-json "$tmp/tempi.json" \
-    -n vorbello "env LD_PRELOAD=$pilota $gioco" \
-    -n pavimento "env LD_PRELOAD=$pilota $pavimento" \
-    -n disegno "env LD_PRELOAD=$pilota $disegno" >/dev/null 2>&1
-python3 - "$tmp/tempi.json" <<'PY'
-import json, sys
-r = {x["command"]: x for x in json.load(open(sys.argv[1]))["results"]}
-for nome in ("vorbello", "pavimento", "disegno"):
-    x = r[nome]
-    print(f"  {nome:10s}{x['median']*1000:7.1f} ms (mean {x['mean']*1000:.1f} ± {x['stddev']*1000:.1f})")
-g = r["vorbello"]["median"]
-print(f"  ratio to the bare floor         {g/r['pavimento']['median']:6.3f}   (goal: at most 1.10)")
-print(f"  ratio to the floor with fonts   {g/r['disegno']['median']:6.3f}")
-PY
-
-echo "== Peak memory =="
-picco() { # median of seven runs, kilobytes
-    for k in 1 2 3 4 5 6 7; do
-        LD_PRELOAD=$pilota /usr/bin/time -v "$1" 2>&1 >/dev/null | awk '/Maximum resident/ {print $6}'
-    done | sort -n | sed -n 4p
+rapporti() { # NAME VALUE... for the three programs: the ratios to the floors
+    printf "  ratio to the bare floor %7.3f, to the floor with fonts %7.3f\n" \
+        "$(echo "$2 / $3" | bc -l)" "$(echo "$2 / $4" | bc -l)"
 }
-mg=$(picco "$gioco"); mp=$(picco "$pavimento"); md=$(picco "$disegno")
-printf "  vorbello  %7d kB\n  pavimento %7d kB\n  disegno   %7d kB\n" "$mg" "$mp" "$md"
-printf "  ratio to the bare floor         %6.3f   (goal: at most 1.10)\n" "$(echo "$mg / $mp" | bc -l)"
-printf "  ratio to the floor with fonts   %6.3f\n" "$(echo "$mg / $md" | bc -l)"
 
-echo "== Instructions to the first frame (callgrind) =="
-istruzioni() {
-    LD_PRELOAD=$pilota valgrind --tool=callgrind --callgrind-out-file="$tmp/cg" "$1" 2>&1 \
-        | awk '/Collected/ {print $4}' | tr -d ,
-}
-ig=$(istruzioni "$gioco"); ip=$(istruzioni "$pavimento"); id=$(istruzioni "$disegno")
-printf "  vorbello  %12d\n  pavimento %12d\n  disegno   %12d\n" "$ig" "$ip" "$id"
-printf "  ratio to the bare floor         %6.3f\n" "$(echo "$ig / $ip" | bc -l)"
-printf "  ratio to the floor with fonts   %6.3f\n" "$(echo "$ig / $id" | bc -l)"
+for modo in dialogo finestra; do
+    case $modo in
+    dialogo) echo "== Time from exec to the first dialog painted (median of 30, interleaved) ==" ;;
+    finestra) echo "== Time from exec to the game window's first frame, dialogs answered at once (median of 30) ==" ;;
+    esac
+    argomenti=()
+    for p in "${programmi[@]}"; do argomenti+=("$p=env VORBELLO_PILOTA=$modo ${comandi[$p]}"); done
+    python3 bench/confronto.py 30 "${argomenti[@]}" --pavimento pavimento
+done
+
+for modo in dialogo finestra; do
+    echo "== Instructions to the $( [ $modo = dialogo ] && echo "first dialog" || echo "first frame" ) (callgrind) =="
+    valori=()
+    for p in "${programmi[@]}"; do
+        # Only the program's own process counts (valgrind follows no child).
+        n=$(VORBELLO_PILOTA=$modo valgrind --tool=callgrind --callgrind-out-file="$tmp/cg.$p.$modo" \
+                ${comandi[$p]} 2>&1 | awk '/Collected/ {print $4}' | tr -d , | tail -n 1)
+        printf "  %-10s %12d\n" "$p" "$n"
+        valori+=("$n")
+    done
+    rapporti istruzioni "${valori[@]}"
+done
+
+echo "== Peak memory, median of 7 =="
+valori=()
+for p in "${programmi[@]}"; do
+    m=$(for k in 1 2 3 4 5 6 7; do
+            /usr/bin/time -v ${comandi[$p]} 2>&1 >/dev/null | awk '/Maximum resident/ {print $6}'
+        done | sort -n | sed -n 4p)
+    printf "  %-10s %9d kB\n" "$p" "$m"
+    valori+=("$m")
+done
+rapporti memoria "${valori[@]}"
 
 echo "== Idle load: CPU time over 60 s with the clock ticking =="
-VORBELLO_PILOTA=resta LD_PRELOAD=$pilota "$gioco" 2>/dev/null &
+VORBELLO_PILOTA=resta ${comandi[vorbello]} 2>/dev/null &
 pid=$!
 sleep 3
-cpu() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
+figlio=$(pgrep -P $pid || echo $pid) # the game under env
+cpu() { awk '{print $14 + $15}' "/proc/$figlio/stat"; }
 prima=$(cpu)
 sleep 60
 dopo=$(cpu)
-kill $pid
+kill $pid 2>/dev/null || true
 hz=$(getconf CLK_TCK)
-python3 -c "t=($dopo-$prima)/$hz; print(f'  {t:.2f} s of CPU in 60 s: {100*t/60:.3f}% of one core   (goal: at most 0.2%)')"
-
-echo "== Answer latency: Enter to the verdict painted, 1000 answers =="
-"$PWD/$build/bench/banco_risposta" 2>/dev/null | sed 's/^/  /'
-echo "   (goal: median under 2 ms)"
+python3 -c "t=($dopo-$prima)/$hz; print(f'  {t:.2f} s of CPU in 60 s: {100*t/60:.3f}% of one core   (goal: at most 0.1%)')"

@@ -60,10 +60,11 @@ public:
         return pm;
     }
     QIconEngine* clone() const override { return new MotoreIcona; }
-    // Up to 128 pixels: a larger icon costs the window system a quarter of a
-    // megabyte per window, and no window manager shows one.
+    // Up to 64 pixels, what title bars and task bars show: every size
+    // offered is drawn for the first window and sent to the window system
+    // with every window (256 pixels cost a quarter of a megabyte each time).
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
-        return {{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}};
+        return {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}};
     }
 };
 

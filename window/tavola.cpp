@@ -46,8 +46,10 @@ struct Conteggio {
     int& n;
 };
 
-// For as long as it lives, watches for the first paint of a dialog and, once
-// that paint is done, runs the step given, once.
+// For as long as it lives, watches for the first paint of a dialog and runs
+// the step given, once, a moment after that paint: the dialog's first frame,
+// and what the window system does with it, come first, and a pupil needs
+// far longer than that moment to type the first letter.
 class DopoIlDipinto : public QObject {
 public:
     DopoIlDipinto(QObject* contesto, std::function<void()> passo) : contesto_(contesto), passo_(std::move(passo)) {
@@ -60,12 +62,13 @@ protected:
         if (evento->type() == QEvent::Paint && oggetto->isWidgetType() &&
             qobject_cast<QDialog*>(static_cast<QWidget*>(oggetto)->window())) {
             qApp->removeEventFilter(this);
-            QTimer::singleShot(0, contesto_, passo_);
+            QTimer::singleShot(kAttesa, contesto_, passo_);
         }
         return false;
     }
 
 private:
+    static constexpr int kAttesa = 50; // milliseconds
     QObject* contesto_;
     std::function<void()> passo_;
 };

@@ -325,7 +325,7 @@ void TestTavola::buttonsShowTheirPictures() {
 void TestTavola::theIconIsDrawnOncePerSize() {
     Tavola& t = partita->t();
     Partita altra(QStringLiteral("Bruno"));
-    for (int lato : {16, 32, 48, 64, 128}) {
+    for (int lato : {16, 24, 32, 48, 64}) {
         const QPixmap prima = t.windowIcon().pixmap(QSize(lato, lato), 1.0);
         const QPixmap dopo = altra.t().windowIcon().pixmap(QSize(lato, lato), 1.0);
         QCOMPARE(prima.size(), QSize(lato, lato));
