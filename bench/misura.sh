@@ -64,9 +64,10 @@ for modo in dialogo finestra; do
     echo "== Instructions to the $( [ $modo = dialogo ] && echo "first dialog" || echo "first frame" ) (callgrind) =="
     valori=()
     for p in "${programmi[@]}"; do
-        # Only the program's own process counts (valgrind follows no child).
-        n=$(VORBELLO_PILOTA=$modo valgrind --tool=callgrind --callgrind-out-file="$tmp/cg.$p.$modo" \
-                ${comandi[$p]} 2>&1 | awk '/Collected/ {print $4}' | tr -d , | tail -n 1)
+        # Through env's exec into the program: its count is the last one.
+        n=$(VORBELLO_PILOTA=$modo valgrind --tool=callgrind --trace-children=yes \
+                --callgrind-out-file="$tmp/cg.$p.$modo.%p" ${comandi[$p]} 2>&1 |
+                awk '/Collected/ {print $4}' | tr -d , | tail -n 1)
         printf "  %-10s %12d\n" "$p" "$n"
         valori+=("$n")
     done
