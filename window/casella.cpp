@@ -39,6 +39,23 @@ int Casella::codiceTasto(const QKeyEvent& evento) {
     return c > 0x7FFF ? '?' : int(c);
 }
 
+void Casella::changeEvent(QEvent* evento) {
+    if (evento->type() == QEvent::FontChange && !pronta_) {
+        fontRimandato_ = true;
+        QWidget::changeEvent(evento); // the line edit would lay its text out in the new font now
+        return;
+    }
+    QLineEdit::changeEvent(evento);
+}
+
+void Casella::preparaTesto() {
+    if (pronta_) return;
+    pronta_ = true;
+    if (!fontRimandato_) return;
+    QEvent cambio(QEvent::FontChange);
+    QLineEdit::changeEvent(&cambio);
+}
+
 void Casella::keyPressEvent(QKeyEvent* evento) {
     const int codice = codiceTasto(*evento);
     if (codice < 0 || !KeyPress) {

@@ -25,11 +25,19 @@ public:
     // The character code of a key event, or -1 for a key without a character.
     static int codiceTasto(const QKeyEvent& evento);
 
+    // Until the window is prepared the box keeps its font (the design's) but
+    // does not lay its text out in it: loading a large font is work that
+    // the name prompt does not need. From then on it lays out as any box.
+    void preparaTesto();
+
 protected:
     void keyPressEvent(QKeyEvent* evento) override;
+    void changeEvent(QEvent* evento) override;
 
 private:
     QString ammesso_; // the last text the box accepted
+    bool pronta_ = false;
+    bool fontRimandato_ = false;
 };
 
 } // namespace vorbello

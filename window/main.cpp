@@ -11,7 +11,6 @@
 #include "runtime/qt/qtpiattaforma.h"
 #include "window/gioco.h"
 #include "window/aspetto.h"
-#include "window/immagini.h"
 
 namespace {
 
@@ -40,7 +39,9 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     qInstallMessageHandler(gestoreQt);
     QApplication::setApplicationName(vorbello::kTitoloApplicazione);
-    QApplication::setWindowIcon(vorbello::immagini::icona());
+    // The game's window carries the icon; its dialogs, like the message
+    // boxes they follow, have none, which also spares the window system an
+    // icon for every dialog.
     QApplication::setQuitOnLastWindowClosed(false); // a new game leaves a moment with no window
     vorbello::preparaAspetto();
 

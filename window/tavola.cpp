@@ -106,6 +106,10 @@ void Tavola::costruisci() {
         case TipoControllo::Pulsante: nuovoPulsante(c, superficie); break;
         }
     }
+    // The window's font once its controls exist: each of them has its own,
+    // and the answer box, built in the application's font, lays its text out
+    // in a design font only when the window is prepared.
+    superficie->setFont(carattere(kCarattereFinestra));
     trovaControlli(superficie);
     collegaControlli();
     nominaPunteggi();
@@ -120,7 +124,6 @@ QWidget* Tavola::costruisciSuperficie() {
     sfondo.setColor(QPalette::Window, qcolore(kSfondo));
     superficie->setPalette(sfondo);
     superficie->setAutoFillBackground(true);
-    superficie->setFont(carattere(kCarattereFinestra));
     setCentralWidget(superficie);
     return superficie;
 }
@@ -257,6 +260,7 @@ void Tavola::preparaFinestra(bool primoDipinto) {
     Image1->setPixmap(immagini::immagine(immagini::kCronometro, pixel(kImmagineLato), rapporto));
     cmdNext->preparaImmagini();
     cmdExit->preparaImmagini();
+    txtAnswer->preparaTesto();
     for (Etichetta* e : centralWidget()->findChildren<Etichetta*>()) e->preparaMisura();
     if (primoDipinto) centralWidget()->grab();
 }
