@@ -1,5 +1,6 @@
 #include "window/casella.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 
 #include "exercises/giudizio.h"
@@ -14,6 +15,33 @@ Casella::Casella(QWidget* parent) : QLineEdit(parent) {
         if (testoAmmesso(testo.toStdString())) ammesso_ = testo;
         else setText(ammesso_);
     });
+    lampeggio_ = new QTimer(this);
+    lampeggio_->setObjectName(QStringLiteral("lampeggio"));
+    lampeggio_->setSingleShot(true);
+    lampeggio_->setInterval(kLampeggioMassimo);
+    connect(lampeggio_, &QTimer::timeout, this, [this] {
+        // The blink period is the application's: the game's only text box
+        // stops it, and gives it back before anything else can need it.
+        if (!hasFocus() || QApplication::cursorFlashTime() == 0) return;
+        tempoLampeggio_ = QApplication::cursorFlashTime();
+        QApplication::setCursorFlashTime(0);
+    });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* ora) {
+        if (ora != this) riprendiLampeggio();
+    });
+}
+
+Casella::~Casella() { riprendiLampeggio(); }
+
+void Casella::riprendiLampeggio() {
+    if (tempoLampeggio_ != 0) QApplication::setCursorFlashTime(tempoLampeggio_);
+    tempoLampeggio_ = 0;
+}
+
+void Casella::focusInEvent(QFocusEvent* evento) {
+    riprendiLampeggio();
+    lampeggio_->start();
+    QLineEdit::focusInEvent(evento);
 }
 
 int Casella::codiceTasto(const QKeyEvent& evento) {
@@ -57,6 +85,8 @@ void Casella::preparaTesto() {
 }
 
 void Casella::keyPressEvent(QKeyEvent* evento) {
+    riprendiLampeggio();
+    lampeggio_->start();
     const int codice = codiceTasto(*evento);
     if (codice < 0 || !KeyPress) {
         QLineEdit::keyPressEvent(evento);

@@ -7,6 +7,7 @@
 // most four digits.
 
 #include <QLineEdit>
+#include <QTimer>
 #include <functional>
 
 #include "runtime/numeri.h"
@@ -17,6 +18,7 @@ class Casella : public QLineEdit {
     Q_OBJECT
 public:
     explicit Casella(QWidget* parent);
+    ~Casella() override;
 
     // KeyPress: called with the key's character code before the box takes it;
     // a code set to 0 cancels the key.
@@ -30,14 +32,27 @@ public:
     // the name prompt does not need. From then on it lays out as any box.
     void preparaTesto();
 
+    // Whether the caret blinks now.
+    bool lampeggia() const { return tempoLampeggio_ == 0; }
+
+    // The caret stops blinking after this many milliseconds without a key,
+    // and blinks again at the next key or focus, as on the common desktops:
+    // a game left waiting then draws nothing but its clock.
+    static constexpr int kLampeggioMassimo = 10000;
+
 protected:
     void keyPressEvent(QKeyEvent* evento) override;
     void changeEvent(QEvent* evento) override;
+    void focusInEvent(QFocusEvent* evento) override;
 
 private:
+    void riprendiLampeggio();
+
     QString ammesso_; // the last text the box accepted
     bool pronta_ = false;
     bool fontRimandato_ = false;
+    QTimer* lampeggio_;        // counts the time without a key
+    int tempoLampeggio_ = 0;   // the platform's blink period, while stopped
 };
 
 } // namespace vorbello

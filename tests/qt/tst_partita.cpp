@@ -33,6 +33,7 @@ private slots:
     void judging();
     void aWholeGameByKeyboard();
     void countersNeverOverflow();
+    void theCaretStopsBlinkingWhenLeftAlone();
 
     void exitDeclinedChangesNothing();
     void exitConfirmedSaysGoodbyeAndEnds();
@@ -247,6 +248,29 @@ void TestPartita::countersNeverOverflow() {
     QCOMPARE(v.lblScore->Caption(), QStringLiteral("32767"));
     QCOMPARE(v.lblScore1->Caption(), QStringLiteral("32767"));
     QCOMPARE(v.lblScore2->Caption(), QStringLiteral("65534"));
+}
+
+// A game left waiting draws nothing but its clock: the caret stops blinking
+// (and stays shown) a while after the last key, and blinks again at the next
+// key, or when the focus moves on.
+void TestPartita::theCaretStopsBlinkingWhenLeftAlone() {
+    const Vista v = partita->v();
+    const int piattaforma = QApplication::cursorFlashTime();
+    QVERIFY(piattaforma > 0);
+    auto* attesa = v.controllo<QTimer>(QStringLiteral("lampeggio"));
+    QCOMPARE(attesa->interval(), Casella::kLampeggioMassimo);
+    attesa->setInterval(30); // the while, shortened for the test
+    partita->digita(QStringLiteral("4"));
+    QTRY_COMPARE(QApplication::cursorFlashTime(), 0);
+    QVERIFY(!v.txtAnswer->lampeggia());
+    partita->digita(QStringLiteral("2"));
+    QCOMPARE(QApplication::cursorFlashTime(), piattaforma);
+    QVERIFY(v.txtAnswer->lampeggia());
+    QCOMPARE(v.txtAnswer->text(), QStringLiteral("42"));
+    QTRY_COMPARE(QApplication::cursorFlashTime(), 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != v.txtAnswer);
+    QCOMPARE(QApplication::cursorFlashTime(), piattaforma);
 }
 
 void TestPartita::exitDeclinedChangesNothing() {
