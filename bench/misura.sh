@@ -88,7 +88,7 @@ rapporti memoria "${valori[@]}"
 echo "== Idle load: CPU time over 60 s with the clock ticking =="
 VORBELLO_PILOTA=resta ${comandi[vorbello]} 2>/dev/null &
 pid=$!
-sleep 3
+sleep 13 # past the start and past the caret's blinking, which stops after ten seconds
 figlio=$(pgrep -P $pid || echo $pid) # the game under env
 cpu() { awk '{print $14 + $15}' "/proc/$figlio/stat"; }
 prima=$(cpu)
