@@ -33,15 +33,21 @@ cornice() {
     import -window root -crop "$((WIDTH + 16))x$((HEIGHT + 56))+$((X - 8))+$((Y - 44))" "$file"
 }
 
-VORBELLO_DATI=$dati "$gioco" &
-pid=$!
-finestra '^Vorbello$' >/dev/null
-sleep 0.5
-xdotool type --delay 30 Anna
-xdotool key Return
-sleep 0.5
-xdotool key Return
-id=$(finestra '^Vorbellare$')
+# Starts the game (with the environment given before it), answers the name
+# prompt and the greeting, and prints the game window's id.
+gioca() {
+    env VORBELLO_DATI="$dati" "$@" "$gioco" >/dev/null 2>&1 &
+    pid=$!
+    finestra '^Vorbello$' >/dev/null
+    sleep 0.5
+    xdotool type --delay 30 Anna
+    xdotool key Return
+    sleep 0.5
+    xdotool key Return
+    finestra '^Vorbellare$'
+}
+
+id=$(gioca)
 sleep 1
 import -window "$id" docs/problema.png
 xdotool type --delay 30 0
@@ -59,17 +65,9 @@ xdotool key s
 sleep 0.8
 cornice "$(finestra '^Data ')" docs/congedo.png
 xdotool key Return
-wait $pid || true
+sleep 1
 
-QT_SCALE_FACTOR=2 VORBELLO_DATI=$dati "$gioco" &
-pid=$!
-finestra '^Vorbello$' >/dev/null
-sleep 0.5
-xdotool type --delay 30 Anna
-xdotool key Return
-sleep 0.5
-xdotool key Return
-finestra '^Vorbellare$' >/dev/null
+gioca QT_SCALE_FACTOR=2 >/dev/null
 sleep 1.5
 import -window root -resize 50% docs/scala2.png
-kill $pid
+pkill -f "^$gioco" || true

@@ -76,6 +76,20 @@ def premi(pulsante):
     azioni.doAction(nomi.index("Press") if "Press" in nomi else 0)
 
 
+def entra(app, nome):
+    """Answers the name prompt (its text field, then OK) and the greeting, and
+    gives the game window."""
+    prompt = aspetta(lambda: finestra(app, ("dialog", "alert"), "Vorbello"), "the name prompt")
+    aspetta(lambda: trova(prompt, "text"), "the name field").queryEditableText().setTextContents(nome)
+    premi(trova(prompt, "push button", "OK"))
+
+    def saluto():
+        d = finestra(app, ("dialog", "alert"), "Vorbello")
+        return d if d is not None and trova(d, "label", " %s vediamo se sei un vero campione  " % nome) else None
+    premi(trova(aspetta(saluto, "the greeting"), "push button", "OK"))
+    return aspetta(lambda: finestra(app, ("frame",), "Vorbellare"), "the game window")
+
+
 def main():
     scrivania = pyatspi.Registry.getDesktop(0)  # starts the accessibility bus first
     dati = tempfile.TemporaryDirectory(prefix="vorbello-accessibile-")
@@ -85,20 +99,9 @@ def main():
     try:
         app = aspetta(lambda: applicazione(scrivania), "the application")
 
-        # The name prompt: the text field and OK.
-        prompt = aspetta(lambda: finestra(app, ("dialog", "alert"), "Vorbello"), "the name prompt")
-        campo = aspetta(lambda: trova(prompt, "text"), "the name field")
-        campo.queryEditableText().setTextContents("Anna")
-        premi(trova(prompt, "push button", "OK"))
-
-        # The greeting.
-        def saluto():
-            d = finestra(app, ("dialog", "alert"), "Vorbello")
-            return d if d is not None and trova(d, "label", " Anna vediamo se sei un vero campione  ") else None
-        premi(trova(aspetta(saluto, "the greeting"), "push button", "OK"))
+        tavola = entra(app, "Anna")
 
         # The game window: every control has an Italian name.
-        tavola = aspetta(lambda: finestra(app, ("frame",), "Vorbellare"), "the game window")
         risposta = aspetta(lambda: trova(tavola, "text", "Risposta"), "the answer box")
         nuovo = trova(tavola, "push button", "Nuovo calcolo")
         esci = trova(tavola, "push button", "Esci")

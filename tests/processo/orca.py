@@ -80,6 +80,13 @@ class Orca:
             time.sleep(0.1)
         raise AssertionError("%s: Orca never said %r; it said %r" % (passo, modello, self.detti()[self.segno:]))
 
+    def dopo(self, azione, modello, passo):
+        """What Orca says to the pupil's action, once it has fallen silent
+        after the last one."""
+        self.tace()
+        azione()
+        return self.aspetta(modello, passo)
+
     def tace(self, secondi=1.5):
         """Waits until Orca has said nothing new for a while, then marks."""
         quanti, fermo = -1, time.time()
@@ -99,6 +106,11 @@ def scrivi(testo):
     subprocess.run(["xdotool", "type", "--delay", "120", testo], check=True)
 
 
+def rispondi(valore):
+    scrivi(str(valore))
+    tasti("Return")
+
+
 def risposta(trovato):
     nume, deno = NUMERATORI.index(trovato.group(1)), DENOMINATORI[trovato.group(2)]
     return int(trovato.group(3)) * nume // deno
@@ -114,60 +126,31 @@ def main():
         partita = subprocess.Popen([gioco], stderr=open(os.path.join(cartella, "gioco.err"), "w"))
 
         orca.aspetta(r"Come ti chiami\?", "the name prompt")
-        orca.tace()
-        scrivi("Anna")
-        tasti("Return")
-        orca.aspetta(r"^ Anna vediamo se sei un vero campione  $", "the greeting")
-        orca.tace()
-        tasti("Return")
-        primo = orca.aspetta(PROBLEMA, "the first problem")
-        atteso = risposta(primo)
+        orca.dopo(lambda: (scrivi("Anna"), tasti("Return")), r"^ Anna vediamo se sei un vero campione  $",
+                  "the greeting")
+        atteso = risposta(orca.dopo(lambda: tasti("Return"), PROBLEMA, "the first problem"))
+        orca.dopo(lambda: rispondi(atteso + 1), r"^Sbagliato!! %d\. Risposte esatte 0, errate 1, totali 1\." % atteso,
+                  "a wrong answer")
 
-        orca.tace()
-        scrivi(str(atteso + 1))
-        tasti("Return")
-        orca.aspetta(r"^Sbagliato!! %d\. Risposte esatte 0, errate 1, totali 1\." % atteso, "a wrong answer")
+        problema = orca.dopo(lambda: tasti("Return"), PROBLEMA, "Enter after a typed answer")
+        orca.dopo(lambda: rispondi(risposta(problema)),
+                  r"^Esatto, è incredibile!!! Risposte esatte 1, errate 1, totali 2\.", "a right answer")
 
-        orca.tace()
-        tasti("Return")
-        problema = orca.aspetta(PROBLEMA, "Enter after a typed answer")
-        orca.tace()
-        scrivi(str(risposta(problema)))
-        tasti("Return")
-        orca.aspetta(r"^Esatto, è incredibile!!! Risposte esatte 1, errate 1, totali 2\.", "a right answer")
-
-        orca.tace()
-        tasti("alt+n")
-        problema = orca.aspetta(PROBLEMA, "Alt+N after a verdict")
-        orca.tace()
-        scrivi(str(risposta(problema)))
-        tasti("Return")
-        orca.aspetta(r"^Esatto, è incredibile!!! Risposte esatte 2, errate 1, totali 3\.", "another right answer")
+        problema = orca.dopo(lambda: tasti("alt+n"), PROBLEMA, "Alt+N after a verdict")
+        orca.dopo(lambda: rispondi(risposta(problema)),
+                  r"^Esatto, è incredibile!!! Risposte esatte 2, errate 1, totali 3\.", "another right answer")
 
         # Tab takes the focus back to the answer box (Orca reads the problem
         # that was), then Enter poses the next one with the focus already there.
-        orca.tace()
-        tasti("Tab")
-        orca.aspetta(r"^Risposta", "Tab back to the answer box")
-        orca.tace()
-        tasti("Return")
-        problema = orca.aspetta(PROBLEMA, "Enter with the focus in the box")
-        orca.tace()
+        orca.dopo(lambda: tasti("Tab"), r"^Risposta", "Tab back to the answer box")
+        problema = orca.dopo(lambda: tasti("Return"), PROBLEMA, "Enter with the focus in the box")
+        orca.dopo(lambda: tasti("F2"), r"^(notifica )?Manca(no)? \d+ (minut|second)", "F2, the time on request")
+        orca.dopo(lambda: rispondi(risposta(problema)),
+                  r"^Esatto, è incredibile!!! Risposte esatte 3, errate 1, totali 4\.",
+                  "the answer after F2 is judged once")
 
-        tasti("F2")
-        orca.aspetta(r"^(notifica )?Manca(no)? \d+ (minut|second)", "F2, the time on request")
-        orca.tace()
-        scrivi(str(risposta(problema)))
-        tasti("Return")
-        orca.aspetta(r"^Esatto, è incredibile!!! Risposte esatte 3, errate 1, totali 4\.",
-                     "the answer after F2 is judged once")
-
-        orca.tace()
-        tasti("alt+x")
-        orca.aspetta(r"Vuoi veramente lasciarmi  \?", "the exit confirmation")
-        orca.tace()
-        tasti("s")
-        orca.aspetta(r"^Ciao a presto\. Ore \d+\.?$", "the farewell")
+        orca.dopo(lambda: tasti("alt+x"), r"Vuoi veramente lasciarmi  \?", "the exit confirmation")
+        orca.dopo(lambda: tasti("s"), r"^Ciao a presto\. Ore \d+\.?$", "the farewell")
         orca.tace()
         tasti("Return")
         stato = partita.wait(timeout=20)

@@ -11,7 +11,7 @@ import sys
 import pyatspi
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from accessibile import applicazione, aspetta, finestra, premi, trova  # noqa: E402
+from accessibile import applicazione, aspetta, entra, trova  # noqa: E402
 
 
 def main():
@@ -20,15 +20,7 @@ def main():
     gioco = subprocess.Popen([sys.argv[1]], env=ambiente)
     try:
         app = aspetta(lambda: applicazione(scrivania), "the application")
-        prompt = aspetta(lambda: finestra(app, ("dialog", "alert"), "Vorbello"), "the name prompt")
-        aspetta(lambda: trova(prompt, "text"), "the name field").queryEditableText().setTextContents("Anna")
-        premi(trova(prompt, "push button", "OK"))
-
-        def saluto():
-            d = finestra(app, ("dialog", "alert"), "Vorbello")
-            return d if d is not None and trova(d, "label", " Anna vediamo se sei un vero campione  ") else None
-        premi(trova(aspetta(saluto, "the greeting"), "push button", "OK"))
-        tavola = aspetta(lambda: finestra(app, ("frame",), "Vorbellare"), "the game window")
+        tavola = entra(app, "Anna")
         for testo in ("Maestra Bianchi", "42"):
             aspetta(lambda: trova(tavola, "label", testo), "the record label " + repr(testo))
             print("the window shows the record:", repr(testo))
