@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTextLayout>
+#include <QtMath>
 #include <algorithm>
 
 namespace vorbello {
@@ -36,11 +37,12 @@ QRect areaDisponibile(const QWidget* genitore) {
     return schermo ? schermo->availableGeometry() : QRect(0, 0, 640, 480);
 }
 
-// The width a title needs in a title bar, whose font is bold.
+// The width a title needs in a title bar, whose font is bold: measured in
+// the application's font, which the dialog has loaded anyway, and widened
+// as a bold face is (loading the bold face would cost the prompt its time).
+constexpr double kLarghezzaGrassetto = 1.15;
 int larghezzaTitolo(const QString& titolo) {
-    QFont carattere = QApplication::font();
-    carattere.setBold(true);
-    return QFontMetrics(carattere).horizontalAdvance(titolo) + kCorniceTitolo;
+    return qCeil(QFontMetrics(QApplication::font()).horizontalAdvance(titolo) * kLarghezzaGrassetto) + kCorniceTitolo;
 }
 
 } // namespace
