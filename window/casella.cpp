@@ -38,9 +38,13 @@ void Casella::riprendiLampeggio() {
     tempoLampeggio_ = 0;
 }
 
-void Casella::focusInEvent(QFocusEvent* evento) {
+void Casella::ricominciaAttesa() {
     riprendiLampeggio();
     lampeggio_->start();
+}
+
+void Casella::focusInEvent(QFocusEvent* evento) {
+    ricominciaAttesa();
     QLineEdit::focusInEvent(evento);
 }
 
@@ -85,8 +89,7 @@ void Casella::preparaTesto() {
 }
 
 void Casella::keyPressEvent(QKeyEvent* evento) {
-    riprendiLampeggio();
-    lampeggio_->start();
+    ricominciaAttesa();
     const int codice = codiceTasto(*evento);
     if (codice < 0 || !KeyPress) {
         QLineEdit::keyPressEvent(evento);

@@ -47,6 +47,8 @@ protected:
 
 private:
     void riprendiLampeggio();
+    // The caret blinks, and the wait before it stops starts anew.
+    void ricominciaAttesa();
 
     QString ammesso_; // the last text the box accepted
     bool pronta_ = false;

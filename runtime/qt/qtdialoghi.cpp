@@ -37,12 +37,15 @@ QRect areaDisponibile(const QWidget* genitore) {
     return schermo ? schermo->availableGeometry() : QRect(0, 0, 640, 480);
 }
 
-// The width a title needs in a title bar, whose font is bold: measured in
-// the application's font, which the dialog has loaded anyway, and widened
-// as a bold face is (loading the bold face would cost the prompt its time).
+// The width a title needs in a title bar, whose font is bold, within the
+// area: measured in the application's font, which the dialog has loaded
+// anyway, and widened as a bold face is (loading the bold face would cost the
+// prompt its time).
 constexpr double kLarghezzaGrassetto = 1.15;
-int larghezzaTitolo(const QString& titolo) {
-    return qCeil(QFontMetrics(QApplication::font()).horizontalAdvance(titolo) * kLarghezzaGrassetto) + kCorniceTitolo;
+int larghezzaTitolo(const QString& titolo, const QRect& area) {
+    const int serve =
+        qCeil(QFontMetrics(QApplication::font()).horizontalAdvance(titolo) * kLarghezzaGrassetto) + kCorniceTitolo;
+    return std::min(serve, area.width() - 40);
 }
 
 } // namespace
@@ -82,9 +85,9 @@ void adattaAlloSchermo(QMessageBox& box) {
     const QRect area = areaDisponibile(box.parentWidget());
     box.setText(testoCheSta(box.text(), box.font(), area));
     if (auto* griglia = qobject_cast<QGridLayout*>(box.layout())) {
-        const int minimo = std::min(larghezzaTitolo(box.windowTitle()), area.width() - 40);
-        griglia->addItem(new QSpacerItem(minimo, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), griglia->rowCount(), 0, 1,
-                         griglia->columnCount());
+        auto* spazio = new QSpacerItem(larghezzaTitolo(box.windowTitle(), area), 0, QSizePolicy::Fixed,
+                                       QSizePolicy::Minimum);
+        griglia->addItem(spazio, griglia->rowCount(), 0, 1, griglia->columnCount());
     }
 }
 
@@ -93,13 +96,12 @@ QWidget* genitoreDialogo() { return QApplication::activeWindow(); }
 QString QtDialoghi::InputBox(const QString& prompt, const QString& titolo) {
     QInputDialog dialogo(genitoreDialogo());
     dialogo.setWindowTitle(titoloO(titolo));
-    dialogo.setLabelText(prompt);
     dialogo.setTextValue(QString());
     dialogo.setOkButtonText(QStringLiteral("&OK"));
     dialogo.setCancelButtonText(QStringLiteral("&Annulla"));
     const QRect area = areaDisponibile(dialogo.parentWidget());
     dialogo.setLabelText(testoCheSta(prompt, dialogo.font(), area));
-    dialogo.setMinimumWidth(std::min(larghezzaTitolo(dialogo.windowTitle()), area.width() - 40));
+    dialogo.setMinimumWidth(larghezzaTitolo(dialogo.windowTitle(), area));
     return dialogo.exec() == QDialog::Accepted ? dialogo.textValue() : QString();
 }
 
