@@ -17,14 +17,9 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-INVIO = 0xFF0D  # the Return keysym
+from parole import PROBLEMA, numeri
 
-# The fraction as it is said: "sei noni" is 6/9, "un mezzo" is 1/2.
-NUMERATORI = ["", "un", "due", "tre", "quattro", "cinque", "sei", "sette", "otto", "nove", "dieci"]
-DENOMINATORI = {p: d for d, coppia in enumerate(
-    [(), (), ("mezzo", "mezzi"), ("terzo", "terzi"), ("quarto", "quarti"), ("quinto", "quinti"),
-     ("sesto", "sesti"), ("settimo", "settimi"), ("ottavo", "ottavi"), ("nono", "noni"),
-     ("decimo", "decimi")]) for p in coppia}
+INVIO = 0xFF0D  # the Return keysym
 
 
 def aspetta(cosa, descrizione, secondi=15):
@@ -112,10 +107,9 @@ def main():
             assert trova(tavola, "label", nome) or trova(tavola, "image", nome), "no control named " + repr(nome)
 
         # The problem, as the answer box describes it, and the bar.
-        problema = re.match(r"Calcola (?:i )?(\w+) (\w+) di (\d+)\. ", risposta.description)
+        problema = re.match(PROBLEMA.pattern + r"\. ", risposta.description)
         assert problema, "the answer box does not describe the problem: " + repr(risposta.description)
-        nume, deno = NUMERATORI.index(problema.group(1)), DENOMINATORI[problema.group(2)]
-        intero = int(problema.group(3))
+        nume, deno, intero = numeri(problema)
         barre = [n for n in tutti(tavola) if n.name == "Barra da A a B" and n.getState().contains(pyatspi.STATE_SHOWING)]
         assert len(barre) == 1, "%d bars on show" % len(barre)
         colorate = "%d %s su %d" % (nume, "parte colorata" if nume == 1 else "parti colorate", deno)

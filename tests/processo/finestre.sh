@@ -1,6 +1,16 @@
 # Sourced by the tests that play the real program from outside under Xvfb:
 # finding its windows by title and pressing keys in them, as a pupil would.
 
+# Runs the calling script again under an X server of its own, unless it runs
+# under one already: sotto_xvfb "$0" "$@", then shift the "--dentro" away.
+sotto_xvfb() {
+    local script=$1
+    shift
+    if [ -z "${DISPLAY:-}" ] || [ "${1:-}" != "--dentro" ]; then
+        exec xvfb-run -a -s "-screen 0 1280x1024x24" "$script" --dentro "$@"
+    fi
+}
+
 finestra() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true; }
 aspetta() { # waits for a visible window whose title matches; prints its id
     local id k

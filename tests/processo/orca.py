@@ -13,12 +13,8 @@ import sys
 import threading
 import time
 
-NUMERATORI = ["", "un", "due", "tre", "quattro", "cinque", "sei", "sette", "otto", "nove", "dieci"]
-DENOMINATORI = {p: d for d, coppia in enumerate(
-    [(), (), ("mezzo", "mezzi"), ("terzo", "terzi"), ("quarto", "quarti"), ("quinto", "quinti"),
-     ("sesto", "sesti"), ("settimo", "settimi"), ("ottavo", "ottavi"), ("nono", "noni"),
-     ("decimo", "decimi")]) for p in coppia}
-PROBLEMA = re.compile(r"Calcola (?:i )?(\w+) (\w+) di (\d+)")
+from parole import PROBLEMA, numeri
+
 DETTO = re.compile(r"SPEECH OUTPUT: '(.*)'\s*\{")
 
 
@@ -112,8 +108,8 @@ def rispondi(valore):
 
 
 def risposta(trovato):
-    nume, deno = NUMERATORI.index(trovato.group(1)), DENOMINATORI[trovato.group(2)]
-    return int(trovato.group(3)) * nume // deno
+    nume, deno, intero = numeri(trovato)
+    return intero * nume // deno
 
 
 def main():

@@ -7,9 +7,8 @@
 # Usage: partita_reale.sh PATH/TO/vorbello   (runs itself under xvfb-run)
 set -euo pipefail
 
-if [ -z "${DISPLAY:-}" ] || [ "${1:-}" != "--dentro" ]; then
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --dentro "$@"
-fi
+source "$(dirname "$0")/finestre.sh"
+sotto_xvfb "$0" "$@"
 shift
 gioco=$1
 # A data directory of the test's own, holding a record.
@@ -26,8 +25,6 @@ impronta() { # content, size and time of each record file that exists
     return 0
 }
 prima=$(impronta)
-
-source "$(dirname "$0")/finestre.sh"
 
 "$gioco" &
 pid=$!

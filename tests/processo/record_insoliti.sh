@@ -6,17 +6,14 @@
 # Usage: record_insoliti.sh PATH/TO/vorbello   (runs itself under xvfb-run)
 set -euo pipefail
 
-if [ -z "${DISPLAY:-}" ] || [ "${1:-}" != "--dentro" ]; then
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --dentro "$@"
-fi
+source "$(dirname "$0")/finestre.sh"
+sotto_xvfb "$0" "$@"
 shift
 gioco=$1
 cartella=$(mktemp -d)
 mkfifo "$cartella/mirtal.txt"
 ln -s /dev/zero "$cartella/nmirtal.txt"
 export VORBELLO_DATI=$cartella
-source "$(dirname "$0")/finestre.sh"
-
 "$gioco" 2>"$cartella/errori" &
 pid=$!
 trap 'kill $pid 2>/dev/null || true; rm -rf "$cartella"' EXIT
