@@ -117,7 +117,7 @@ def main():
     orca = Orca(cartella)
     partita = None
     try:
-        orca.aspetta(r"Lettore (di )?schermo attivo", "Orca starts")
+        orca.aspetta(r"Lettore (di )?schermo attivo", "Orca starts", secondi=90)  # slow on a loaded machine
         orca.segna()
         partita = subprocess.Popen([gioco], stderr=open(os.path.join(cartella, "gioco.err"), "w"))
 

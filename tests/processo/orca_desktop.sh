@@ -26,10 +26,12 @@ DefaultLanguage "it"
 AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
 CONF
 
-schermo=:$((50 + RANDOM % 400))
-Xvfb "$schermo" -screen 0 1400x1000x24 -nolisten tcp >"$cartella/xvfb.log" 2>&1 &
-export DISPLAY=$schermo
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+# The X server picks a display that no other test uses, and writes its
+# number once it is ready.
+Xvfb -displayfd 3 -screen 0 1400x1000x24 -nolisten tcp 3>"$cartella/schermo" >"$cartella/xvfb.log" 2>&1 &
+for _ in $(seq 100); do [ -s "$cartella/schermo" ] && break; sleep 0.1; done
+[ -s "$cartella/schermo" ] || { echo "the X server did not start" >&2; cat "$cartella/xvfb.log" >&2; exit 1; }
+export DISPLAY=:$(head -n 1 "$cartella/schermo")
 
 export VORBELLO_DATI=$cartella/dati QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 env "${lingua[@]}" dbus-run-session -- /usr/bin/python3 "$giocatore" "$gioco" "$cartella"
