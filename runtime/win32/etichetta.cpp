@@ -1,0 +1,128 @@
+#include "runtime/win32/etichetta.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+
+#include "runtime/win32/finestra.h"
+#include "runtime/win32/testo.h"
+
+namespace vorbello::win32 {
+
+Etichetta::Etichetta(FinestraTavola& finestra, const disegno::Controllo& c, int id)
+    : finestra_(finestra), c_(c), testo_(largo(c.testo)), colore_(c.colore.value_or(kTestoFinestra)) {
+    // Only the labels that show a tooltip or their own pointer take the
+    // mouse; the others let it through to the window, whose pointer shows.
+    const bool mouse = c.suggerimento || c.puntatore != disegno::Puntatore::Finestra;
+    hwnd_ = CreateWindowExW(0, WC_STATICW, testo_.c_str(),
+                            WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | SS_NOPREFIX | (mouse ? SS_NOTIFY : 0), 0, 0,
+                            0, 0, finestra.hwnd(), reinterpret_cast<HMENU>(INT_PTR(id)), GetModuleHandleW(nullptr),
+                            nullptr);
+    SetWindowSubclass(hwnd_, procEtichetta, 0, reinterpret_cast<DWORD_PTR>(this));
+    if (c.nomeAccessibile) setNomeAccessibile(c.nomeAccessibile);
+    if (c.descrizione || c.suggerimento)
+        finestra_.accessibile().descrizione(hwnd_, largo(c.descrizione ? c.descrizione : c.suggerimento));
+}
+
+Etichetta::~Etichetta() {
+    finestra_.accessibile().dimentica(hwnd_);
+    RemoveWindowSubclass(hwnd_, procEtichetta, 0);
+    DestroyWindow(hwnd_);
+}
+
+std::string Etichetta::Caption() const { return stretto(testo_); }
+
+void Etichetta::setCaption(const std::string& testo) {
+    std::wstring nuovo = largo(testo);
+    if (nuovo == testo_) return;
+    testo_ = std::move(nuovo);
+    SetWindowTextW(hwnd_, testo_.c_str());
+    // A caption with an ampersand is still plain text to a screen reader,
+    // which would take the ampersand for an access key.
+    if (!nomeProprio_) {
+        if (testo_.find(L'&') != std::wstring::npos) finestra_.accessibile().nome(hwnd_, testo_);
+        else finestra_.accessibile().nomeDalTesto(hwnd_);
+    }
+    if (c_.adatta) disponi();
+    InvalidateRect(hwnd_, nullptr, FALSE);
+}
+
+void Etichetta::setForeColor(Colore colore) {
+    if (colore == colore_) return;
+    colore_ = colore;
+    InvalidateRect(hwnd_, nullptr, FALSE);
+}
+
+void Etichetta::setNomeAccessibile(const std::string& nome) {
+    nomeProprio_ = true;
+    finestra_.accessibile().nome(hwnd_, largo(nome));
+}
+
+UINT Etichetta::formato() const {
+    UINT f = DT_NOPREFIX | DT_TOP | (c_.allinea == disegno::Allinea::Centro ? DT_CENTER : DT_LEFT);
+    // A label that sizes to its caption breaks lines only where the caption
+    // does; any other breaks at blanks.
+    if (!c_.adatta) f |= DT_WORDBREAK;
+    return f;
+}
+
+// The border and, inside it, a one-pixel indent where the caption is not
+// centred; the caption is measured in the label's own font.
+void Etichetta::disponi() {
+    Aspetto& a = finestra_.aspetto();
+    int x = a.px(c_.L), y = a.px(c_.T), w = a.px(c_.W), h = a.px(c_.H);
+    if (c_.adatta) {
+        HDC dc = GetDC(hwnd_);
+        RECT misura{0, 0, 0, 0};
+        {
+            const Selezione font(dc, a.font(c_.carattere));
+            if (!testo_.empty()) DrawTextW(dc, testo_.c_str(), int(testo_.size()), &misura, formato() | DT_CALCRECT);
+        }
+        ReleaseDC(hwnd_, dc);
+        const int bordo = c_.bordo ? a.scala(1) : 0;
+        const int rientro = c_.bordo ? a.scala(1) : 0;
+        const int serve = misura.right + 2 * bordo + (c_.allinea == disegno::Allinea::Centro ? 0 : rientro);
+        const int alto = misura.bottom + 2 * bordo + rientro;
+        const int limite = a.px(finestra_.limiteDestro(c_)) - x;
+        w = std::min(std::max(w, serve), std::max(limite, w));
+        h = std::max(h, alto);
+    }
+    SetWindowPos(hwnd_, nullptr, x, y, w, h, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Etichetta::dipingi() {
+    const Dipinto p(hwnd_);
+    Aspetto& a = finestra_.aspetto();
+    HDC dc = p.dc();
+    RECT r = p.area();
+    FillRect(dc, &r, a.pennello(disegno::kSfondo));
+    if (c_.bordo) {
+        const int b = a.scala(1);
+        HBRUSH tratto = a.pennello(colore_);
+        const RECT lati[] = {{0, 0, r.right, b}, {0, r.bottom - b, r.right, r.bottom}, {0, 0, b, r.bottom},
+                             {r.right - b, 0, r.right, r.bottom}};
+        for (const RECT& lato : lati) FillRect(dc, &lato, tratto);
+        InflateRect(&r, -b, -b);
+        if (c_.allinea != disegno::Allinea::Centro) r.left += b;
+    }
+    const Selezione font(dc, a.font(c_.carattere));
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, rgb(colore_));
+    DrawTextW(dc, testo_.c_str(), int(testo_.size()), &r, formato());
+}
+
+LRESULT CALLBACK Etichetta::procEtichetta(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR dati) {
+    auto* e = reinterpret_cast<Etichetta*>(dati);
+    switch (msg) {
+    case WM_PAINT: e->dipingi(); return 0;
+    case WM_ERASEBKGND: return 1;
+    case WM_SETTEXT: return DefWindowProcW(hwnd, msg, wp, lp); // the text only: the label paints itself
+    case WM_SETCURSOR:
+        if (e->finestra_.puntatore(e->c_.puntatore)) return TRUE;
+        break;
+    default: break;
+    }
+    return DefSubclassProc(hwnd, msg, wp, lp);
+}
+
+} // namespace vorbello::win32

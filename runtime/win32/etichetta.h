@@ -1,0 +1,53 @@
+#pragma once
+// A label: a static control that paints its caption as plain text over the
+// window's background, with a one-pixel border in its text colour where the
+// design has one. A label that sizes to its caption grows and shrinks with
+// it, keeping its top-left corner, never below its design's size and never
+// over the label that follows it on its row; any other label keeps its size
+// and breaks a longer caption at blanks, showing what fits. Its window text
+// is the caption, which is also its name for a screen reader unless it has
+// been given another.
+
+#include <windows.h>
+
+#include <string>
+
+#include "runtime/forma.h"
+#include "window/disegno.h"
+
+namespace vorbello::win32 {
+
+class FinestraTavola;
+
+class Etichetta : public forma::Etichetta {
+public:
+    Etichetta(FinestraTavola& finestra, const disegno::Controllo& controllo, int id);
+    ~Etichetta() override;
+    Etichetta(const Etichetta&) = delete;
+    Etichetta& operator=(const Etichetta&) = delete;
+
+    std::string Caption() const override;
+    void setCaption(const std::string& testo) override;
+    Colore ForeColor() const override { return colore_; }
+    void setForeColor(Colore colore) override;
+    void setNomeAccessibile(const std::string& nome) override;
+
+    const disegno::Controllo& controllo() const { return c_; }
+    HWND hwnd() const { return hwnd_; }
+    // Places the label at the window's DPI (and sizes it to its caption).
+    void disponi();
+
+private:
+    static LRESULT CALLBACK procEtichetta(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR dati);
+    void dipingi();
+    UINT formato() const;
+
+    FinestraTavola& finestra_;
+    const disegno::Controllo& c_;
+    HWND hwnd_ = nullptr;
+    std::wstring testo_;
+    Colore colore_;
+    bool nomeProprio_ = false;
+};
+
+} // namespace vorbello::win32
