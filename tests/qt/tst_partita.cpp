@@ -13,7 +13,7 @@
 #include "aiuto.h"
 #include "runtime/qt/qtdialoghi.h"
 #include "runtime/qt/qtpiattaforma.h"
-#include "window/colori.h"
+#include "runtime/qt/colori.h"
 
 using namespace prova;
 
@@ -54,7 +54,8 @@ private slots:
     void theRealTimerTicks();
 
 private:
-    Tavola& t() { return partita->t(); }
+    Finestra& t() { return partita->t(); }
+    Tavola& flusso() { return partita->flusso(); }
     Vista v() { return partita->v(); }
     void inizia(const QString& testo) {
         v().txtAnswer->setFocus();
@@ -186,8 +187,8 @@ void TestPartita::judging() {
     QFETCH(QString, verdetto);
     QFETCH(quint32, colore);
     QFETCH(QStringList, contatori);
-    Tavola& tv = t();
-    const Vista v(tv);
+    Tavola& tv = flusso();
+    const Vista v(t());
     QCOMPARE(v.lblnum2->Caption() + QLatin1Char('/') + v.lbldeno->Caption() + QLatin1Char(' ') + v.lblnum1->Caption(),
              QStringLiteral("3/8 16"));
 
@@ -205,8 +206,8 @@ void TestPartita::judging() {
 }
 
 void TestPartita::aWholeGameByKeyboard() {
-    Tavola& tv = t();
-    const Vista v(tv);
+    Tavola& tv = flusso();
+    const Vista v(t());
     const QList<bool> giuste{true, false, true, true, false, true, false, false, true, true};
     int esatte = 0, errate = 0;
     for (bool giusta : giuste) {
@@ -229,8 +230,8 @@ void TestPartita::aWholeGameByKeyboard() {
 }
 
 void TestPartita::countersNeverOverflow() {
-    Tavola& tv = t();
-    const Vista v(tv);
+    Tavola& tv = flusso();
+    const Vista v(t());
     // A pupil who answers the same problem for ever: the box's Enter judges
     // it each time, 32767 times right and 32767 times wrong, and once more.
     const auto giudica = [&](int valore, int volte) {
@@ -274,8 +275,8 @@ void TestPartita::theCaretStopsBlinkingWhenLeftAlone() {
 }
 
 void TestPartita::exitDeclinedChangesNothing() {
-    Tavola& tv = t();
-    const Vista v(tv);
+    Tavola& tv = flusso();
+    const Vista v(t());
     partita->digita(QStringLiteral("7"));
     const QString problema = v.lblnum1->Caption() + v.lblnum2->Caption() + v.lbldeno->Caption();
     tv.Timer1_Timer();
@@ -294,8 +295,8 @@ void TestPartita::exitDeclinedChangesNothing() {
 }
 
 void TestPartita::exitConfirmedSaysGoodbyeAndEnds() {
-    Tavola& tv = t();
-    const Vista v(tv);
+    Tavola& tv = flusso();
+    const Vista v(t());
     for (int k = 0; k < 55; ++k) tv.Timer1_Timer();
     const int prima = partita->dialoghi.chiamate.size();
     partita->dialoghi.risposte = {msg::Yes};
@@ -320,8 +321,9 @@ void TestPartita::exitOnTheRealMessageBox() {
     QFETCH(int, chiave);
     QFETCH(bool, esce);
     QtDialoghi veri;
-    Tavola tv(Servizi{veri, partita->piattaforma, partita->generatore});
-    const Vista v(tv);
+    Finestra finestra;
+    Tavola tv(finestra, Servizi{veri, partita->piattaforma, partita->generatore});
+    const Vista v(finestra);
     v.Timer1->stop();
     QString domanda;
     Risponditore r({[&](QWidget* w) {
@@ -340,10 +342,10 @@ void TestPartita::exitOnTheRealMessageBox() {
 }
 
 void TestPartita::closeButtonAsksTheSameConfirmation() {
-    Tavola& tv = t();
+    Tavola& tv = flusso();
     partita->dialoghi.risposte = {msg::No};
-    QVERIFY(!tv.close());
-    QVERIFY(tv.isVisible());
+    QVERIFY(!t().close());
+    QVERIFY(t().isVisible());
     QCOMPARE(partita->dialoghi.chiamate.last().titolo, QStringLiteral("Uscire dal programma"));
 }
 
@@ -359,8 +361,8 @@ void TestPartita::ticks_data() {
 void TestPartita::ticks() {
     QFETCH(int, tick);
     QFETCH(QString, orologio);
-    Tavola& tv = t();
-    const Vista v(tv);
+    Tavola& tv = flusso();
+    const Vista v(t());
     QCOMPARE(v.lblconto->Caption(), QStringLiteral("00:15:00"));
     QCOMPARE(int(tv.stato().conto.restanti), 900);
     const int prima = partita->dialoghi.chiamate.size();
@@ -390,8 +392,8 @@ void TestPartita::timeOut() {
     QFETCH(QList<int>, risposte);
     QFETCH(QStringList, visti);
     QFETCH(bool, esce);
-    Tavola& tv = t();
-    const Vista v(tv);
+    Tavola& tv = flusso();
+    const Vista v(t());
     for (int k = 0; k < 900; ++k) tv.Timer1_Timer();
     DialoghiFinti& d = partita->dialoghi;
     d.chiamate.clear();
@@ -425,8 +427,8 @@ void TestPartita::theClockCountsUnderThePupilsConfirmation_data() {
 // question, and lblconto shows it.
 void TestPartita::theClockCountsUnderThePupilsConfirmation() {
     QFETCH(QString, come);
-    Tavola& tv = t();
-    const Vista v(tv);
+    Tavola& tv = flusso();
+    const Vista v(t());
     tv.Timer1_Timer();
     partita->dialoghi.chiamate.clear();
     QStringList mentre;
@@ -439,7 +441,7 @@ void TestPartita::theClockCountsUnderThePupilsConfirmation() {
     partita->dialoghi.risposte = {msg::No};
     if (come == QLatin1String("pulsante")) v.cmdExit->click();
     else if (come == QLatin1String("Alt+X")) QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::AltModifier);
-    else QVERIFY(!tv.close());
+    else QVERIFY(!t().close());
     // An access key clicks its button a moment later, as a pressed button.
     QTRY_COMPARE(partita->dialoghi.prompts(), QStringList{QStringLiteral("Vuoi veramente lasciarmi  ?")});
     QCOMPARE(mentre, (QStringList{QStringLiteral("00:14:58"), QStringLiteral("00:14:57")}));
@@ -466,8 +468,8 @@ void TestPartita::theTimeRunsOutUnderThePupilsConfirmation_data() {
 void TestPartita::theTimeRunsOutUnderThePupilsConfirmation() {
     QFETCH(QList<int>, risposte);
     QFETCH(QStringList, visti);
-    Tavola& tv = t();
-    const Vista v(tv);
+    Tavola& tv = flusso();
+    const Vista v(t());
     for (int k = 0; k < 899; ++k) tv.Timer1_Timer();
     DialoghiFinti& d = partita->dialoghi;
     d.chiamate.clear();
@@ -511,9 +513,8 @@ void TestPartita::theRealTimerTicksUnderTheConfirmation() {
     Risponditore avvio({tasti(QStringLiteral("Anna")), tasto(Qt::Key_Return)});
     vera.gioco.avvia();
     QVERIFY(avvio.finito());
-    Tavola& tv = *vera.gioco.tavola();
-    const Vista v(tv);
-    QVERIFY(QTest::qWaitForWindowActive(&tv));
+    const Vista v(vera.t());
+    QVERIFY(QTest::qWaitForWindowActive(&vera.t()));
     QString prima, dopo;
     Risponditore r({[&](QWidget* w) {
         prima = v.lblconto->Caption();
@@ -529,12 +530,12 @@ void TestPartita::theRealTimerTicksUnderTheConfirmation() {
         return campi.value(1).toInt() * 60 + campi.value(2).toInt();
     };
     QVERIFY2(secondi(prima) - secondi(dopo) >= 3, qPrintable(prima + QLatin1String(" → ") + dopo));
-    QVERIFY(tv.isVisible());
+    QVERIFY(vera.t().isVisible());
 }
 
 void TestPartita::dialogsNeverPileUp() {
-    Tavola& tv = t();
-    const Vista v(tv);
+    Tavola& tv = flusso();
+    const Vista v(t());
     for (int k = 0; k < 900; ++k) tv.Timer1_Timer();
     int aperte = 0, massimo = 0;
     DialoghiFinti& d = partita->dialoghi;
@@ -545,7 +546,7 @@ void TestPartita::dialogsNeverPileUp() {
         // Everything that could open another confirmation meanwhile.
         tv.Timer1_Timer();
         tv.cmdExit_Click();
-        tv.close();
+        t().close();
         --aperte;
     };
     d.risposte = {msg::No, msg::No};
@@ -556,8 +557,8 @@ void TestPartita::dialogsNeverPileUp() {
 }
 
 void TestPartita::theRealTimerTicks() {
-    Tavola& tv = t();
-    const Vista v(tv);
+    Tavola& tv = flusso();
+    const Vista v(t());
     QCOMPARE(v.Timer1->interval(), 1000);
     QVERIFY(v.Timer1->isActive());
     QTRY_COMPARE_WITH_TIMEOUT(v.lblconto->Caption(), QStringLiteral("00:14:57"), 5000);
