@@ -83,9 +83,10 @@ void Tavola::Load() {
     forma_.Show();
 }
 
+// Its window closes and stops its timer; events that still come are not
+// the game's any more.
 void Tavola::Unload() {
     scaricata_ = true;
-    Timer1.setEnabled(false);
     forma_.Unload();
 }
 
@@ -148,10 +149,10 @@ void Tavola::Tick(std::string_view timer) {
     });
 }
 
-// Closing the window asks the same confirmation as the exit button, unless a
-// dialog is open: the window never closes by itself.
+// Closing the window asks the same confirmation as the exit button (never
+// over a dialog that is open): the window never closes by itself.
 void Tavola::Chiusura() {
-    if (scaricata_ || dialoghiAperti_ > 0) return;
+    if (scaricata_) return;
     gestore([this] { cmdExit_Click(); });
 }
 

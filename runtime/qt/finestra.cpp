@@ -171,7 +171,7 @@ Finestra::~Finestra() = default;
 
 template <class F>
 void Finestra::riferisci(F&& evento) {
-    if (eventi_ && !scaricata_) evento(*eventi_);
+    if (eventi_) evento(*eventi_);
 }
 
 void Finestra::costruisci() {
@@ -398,7 +398,6 @@ void Finestra::Show() {
 }
 
 void Finestra::Unload() {
-    scaricata_ = true;
     Timer1->stop();
     hide();
 }

@@ -70,8 +70,7 @@ private:
     void costruisciMenu();
     void menuAllaTastiera();
     void preparaFinestra(bool primoDipinto);
-    // Reports an event to the flow, if one is listening and the window is
-    // still loaded.
+    // Reports an event to the flow, if one is listening.
     template <class F>
     void riferisci(F&& evento);
 
@@ -94,7 +93,6 @@ private:
     std::unique_ptr<DopoIlDipinto> preparazione_;
     bool preparata_ = false;
     bool mostrata_ = false;
-    bool scaricata_ = false;
 };
 
 } // namespace vorbello

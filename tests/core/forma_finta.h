@@ -221,7 +221,7 @@ public:
     }
     // A key that carries a character, to the control with the focus.
     void tastoCarattere(int codice) {
-        if (!eventi_ || scaricata || fuoco != "txtAnswer") return;
+        if (!eventi_ || fuoco != "txtAnswer") return;
         Intero16 KeyAscii = Intero16(codice);
         eventi_->KeyPress("txtAnswer", KeyAscii);
         CasellaFinta& box = *caselle_.at("txtAnswer");
@@ -233,7 +233,7 @@ public:
     }
     // Enter: the flow first, then the control with the focus.
     void invio(Modificatore m = Modificatore::Nessuno) {
-        if (!eventi_ || scaricata) return;
+        if (!eventi_) return;
         if (eventi_->Invio()) return;
         const int codice = codiceInvio(m);
         if (codice >= 0) tastoCarattere(codice);
@@ -241,7 +241,7 @@ public:
     // A click by the mouse, Space or an access key: only an enabled button
     // takes it.
     void click(const std::string& nome) {
-        if (!eventi_ || scaricata) return;
+        if (!eventi_) return;
         if (auto p = pulsanti_.find(nome); p != pulsanti_.end() && !p->second->enabled) return;
         eventi_->Click(nome);
     }
@@ -258,17 +258,21 @@ public:
         }
     }
     void tick() {
-        if (eventi_ && !scaricata && timer1_.enabled) eventi_->Tick(disegno::kTimer1.nome);
+        if (eventi_ && timer1_.enabled) eventi_->Tick(disegno::kTimer1.nome);
     }
     void chiudi() {
-        if (eventi_ && !scaricata) eventi_->Chiusura();
+        if (eventi_) eventi_->Chiusura();
     }
     void f2() {
-        if (eventi_ && !scaricata) eventi_->ChiestoTempo();
+        if (eventi_) eventi_->ChiestoTempo();
+    }
+    // A tick that was already on its way when the timer stopped.
+    void tickInViaggio() {
+        if (eventi_) eventi_->Tick(disegno::kTimer1.nome);
     }
     void minimizza(bool si) {
         minimizzata = si;
-        if (eventi_ && !scaricata) eventi_->Resize();
+        if (eventi_) eventi_->Resize();
     }
 
     // ---- What a test reads ----

@@ -597,8 +597,10 @@ TEST_F(Partita, NoSecondConfirmationOpensOverOne) {
     dialoghi.mentreAperto = [&](const Chiamata&) {
         ++aperti;
         piuAperti = std::max(piuAperti, aperti);
-        f().chiudi();
-        f().click("cmdExit");
+        if (aperti == 1) {
+            f().chiudi();
+            f().click("cmdExit");
+        }
         --aperti;
     };
     dialoghi.risposte.push_back(msg::No);
@@ -631,9 +633,13 @@ TEST_F(Partita, ANewGameStartsAgainFromTheNamePrompt) {
     EXPECT_EQ(sistema.forme, 1);
     const std::size_t prima = dialoghi.chiamate.size();
     vecchia->registro.clear();
-    vecchia->tick(); // nothing of the old game runs any more
+    // Nothing of the old game runs any more, not even what was on its way.
+    vecchia->tickInViaggio();
     vecchia->invio();
+    vecchia->click("cmdExit");
+    vecchia->chiudi();
     EXPECT_TRUE(vecchia->registro.empty());
+    EXPECT_EQ(dialoghi.chiamate.size(), prima);
     sistema.esegui();
 
     ASSERT_EQ(sistema.forme, 2);
