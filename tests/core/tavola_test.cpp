@@ -55,6 +55,8 @@ protected:
     std::unique_ptr<Gioco> gioco;
 };
 
+const std::string kDomanda = "Vuoi veramente lasciarmi  ?";
+
 // ---- Start-up ----
 
 struct Avvio {
@@ -477,6 +479,8 @@ TEST_P(ScadenzaTest, TheTimeOutAsksTellsAndAsksAgain) {
     EXPECT_EQ(visti, s.visti);
     EXPECT_EQ(finito, s.fine);
     EXPECT_FALSE(dialoghi.rispostaMancante);
+    for (const Chiamata& c : dialoghi.chiamate)
+        if (c.prompt == "Tempo scaduto") EXPECT_TRUE(c.titolo.empty() && c.pulsanti == msg::OKOnly);
     if (s.fine) return;
     EXPECT_FALSE(f().t().enabled);
     EXPECT_EQ(piattaforma.beep, 1);
@@ -487,8 +491,6 @@ TEST_P(ScadenzaTest, TheTimeOutAsksTellsAndAsksAgain) {
     rispondi(risultato()); // and the game goes on
     EXPECT_EQ(f().e("lblScore").caption, "1");
 }
-
-const std::string kDomanda = "Vuoi veramente lasciarmi  ?";
 
 INSTANTIATE_TEST_SUITE_P(
     Risposte, ScadenzaTest,
@@ -515,28 +517,49 @@ TEST_F(Partita, TheClockCountsUnderThePupilsConfirmation) {
     EXPECT_EQ(piuAperti, 1);
 }
 
-TEST_F(Partita, TheTimeRunsOutUnderThePupilsConfirmation) {
+class ScadenzaSottoLaConfermaTest : public Partita, public ::testing::WithParamInterface<Scadenza> {};
+
+// The time runs out while the pupil's own confirmation is open: the time-out
+// waits until it is closed and runs at the next tick (or not, if the pupil
+// left), and two dialogs are never open at once.
+TEST_P(ScadenzaSottoLaConfermaTest, TheTimeOutWaitsForThePupilsConfirmation) {
+    const Scadenza& s = GetParam();
     avvia();
     ticks(899);
     int aperti = 0, piuAperti = 0;
     dialoghi.mentreAperto = [&](const Chiamata& c) {
         ++aperti;
         piuAperti = std::max(piuAperti, aperti);
-        if (c.prompt == kDomanda && aperti == 1 && t().stato().conto.restanti == 1) ticks(3); // 00:00:00, then the time-out's tick
+        if (c.prompt == kDomanda && aperti == 1 && t().stato().conto.restanti == 1) {
+            ticks(3); // 00:00:00, then the ticks that would bring the time-out
+            EXPECT_EQ(f().e("lblconto").caption, "00:00:00");
+        }
         --aperti;
     };
-    dialoghi.risposte = {msg::No, msg::No, msg::No};
+    dialoghi.risposte.assign(s.risposte.begin(), s.risposte.end());
     const std::size_t prima = dialoghi.chiamate.size();
-    f().click("cmdExit");
-    EXPECT_EQ(f().e("lblconto").caption, "00:00:00");
-    EXPECT_EQ(dialoghi.chiamate.size(), prima + 1) << "a dialog opened over the pupil's confirmation";
-    f().tick(); // the first tick after it closes brings the time-out
+    bool finito = false;
+    try {
+        f().click("cmdExit");
+        f().tick(); // the first tick after it closes brings the time-out
+    } catch (const FineProgramma&) {
+        finito = true;
+    }
     std::vector<std::string> visti;
     for (std::size_t k = prima; k < dialoghi.chiamate.size(); ++k) visti.push_back(dialoghi.chiamate[k].prompt);
-    EXPECT_EQ(visti, (std::vector<std::string>{kDomanda, kDomanda, "Tempo scaduto", kDomanda}));
+    EXPECT_EQ(visti, s.visti);
+    EXPECT_EQ(finito, s.fine);
     EXPECT_EQ(piuAperti, 1);
-    EXPECT_FALSE(f().t().enabled);
+    EXPECT_FALSE(dialoghi.rispostaMancante);
+    if (!s.fine) EXPECT_FALSE(f().t().enabled);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Risposte, ScadenzaSottoLaConfermaTest,
+    ::testing::Values(Scadenza{"NoNoNo", {msg::No, msg::No, msg::No}, {kDomanda, kDomanda, "Tempo scaduto", kDomanda}, false},
+                      Scadenza{"NoSi", {msg::No, msg::Yes}, {kDomanda, kDomanda, "Ciao a presto. Ore 0"}, true},
+                      Scadenza{"Si", {msg::Yes}, {kDomanda, "Ciao a presto. Ore 0"}, true}),
+    [](const auto& info) { return std::string(info.param.caso); });
 
 // ---- Exit ----
 

@@ -55,6 +55,7 @@ private slots:
     void clicksAndAccessKeys();
     void aCloseRequestClosesNothing();
     void lookupsOfMissingNamesThrow();
+    void theTimerStartsAndStops();
 
 private:
     QWidget* fuoco() const { return QApplication::focusWidget(); }
@@ -250,6 +251,20 @@ void TestForma::lookupsOfMissingNamesThrow() {
     QVERIFY_THROWS_EXCEPTION(std::logic_error, f->barra("Shape10"));
     QVERIFY_THROWS_EXCEPTION(std::logic_error, f->timer("Timer2"));
     QVERIFY_THROWS_EXCEPTION(std::logic_error, f->casella("txtRisposta"));
+}
+
+// Timer1 as the design has it: one tick a second while enabled.
+void TestForma::theTimerStartsAndStops() {
+    forma::Timer& t = f->timer("Timer1");
+    const Vista v(*f);
+    QVERIFY(!t.Enabled());
+    t.setEnabled(true);
+    QVERIFY(t.Enabled() && v.Timer1->isActive());
+    QCOMPARE(v.Timer1->interval(), disegno::kTimer1.intervallo);
+    t.setEnabled(false);
+    QVERIFY(!t.Enabled() && !v.Timer1->isActive());
+    // A new window's timer runs from the start, as the design says.
+    QVERIFY(Vista(Finestra()).Timer1->isActive() == disegno::kTimer1.abilitato);
 }
 
 QTEST_MAIN(TestForma)

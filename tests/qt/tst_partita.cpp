@@ -32,7 +32,6 @@ private slots:
     void judging_data();
     void judging();
     void aWholeGameByKeyboard();
-    void countersNeverOverflow();
     void theCaretStopsBlinkingWhenLeftAlone();
 
     void exitDeclinedChangesNothing();
@@ -41,14 +40,8 @@ private slots:
     void exitOnTheRealMessageBox();
     void closeButtonAsksTheSameConfirmation();
 
-    void ticks_data();
-    void ticks();
-    void timeOut_data();
-    void timeOut();
     void theClockCountsUnderThePupilsConfirmation_data();
     void theClockCountsUnderThePupilsConfirmation();
-    void theTimeRunsOutUnderThePupilsConfirmation_data();
-    void theTimeRunsOutUnderThePupilsConfirmation();
     void theRealTimerTicksUnderTheConfirmation();
     void dialogsNeverPileUp();
     void theRealTimerTicks();
@@ -229,28 +222,6 @@ void TestPartita::aWholeGameByKeyboard() {
     QCOMPARE(int(tv.stato().punteggio.errate), errate);
 }
 
-void TestPartita::countersNeverOverflow() {
-    Tavola& tv = flusso();
-    const Vista v(t());
-    // A pupil who answers the same problem for ever: the box's Enter judges
-    // it each time, 32767 times right and 32767 times wrong, and once more.
-    const auto giudica = [&](int valore, int volte) {
-        v.txtAnswer->setText(QString::number(valore));
-        for (int k = 0; k < volte; ++k) {
-            Intero16 invio = 13;
-            tv.txtAnswer_KeyPress(invio);
-        }
-    };
-    giudica(tv.stato().risultato, 32767);
-    giudica(tv.stato().risultato + 1, 32767);
-    QCOMPARE(v.lblScore2->Caption(), QStringLiteral("65534"));
-    giudica(tv.stato().risultato, 1);
-    giudica(tv.stato().risultato + 1, 1);
-    QCOMPARE(v.lblScore->Caption(), QStringLiteral("32767"));
-    QCOMPARE(v.lblScore1->Caption(), QStringLiteral("32767"));
-    QCOMPARE(v.lblScore2->Caption(), QStringLiteral("65534"));
-}
-
 // A game left waiting draws nothing but its clock: the caret stops blinking
 // (and stays shown) a while after the last key, and blinks again at the next
 // key, or when the focus moves on.
@@ -349,73 +320,6 @@ void TestPartita::closeButtonAsksTheSameConfirmation() {
     QCOMPARE(partita->dialoghi.chiamate.last().titolo, QStringLiteral("Uscire dal programma"));
 }
 
-void TestPartita::ticks_data() {
-    QTest::addColumn<int>("tick");
-    QTest::addColumn<QString>("orologio");
-    QTest::newRow("1") << 1 << "00:14:59";
-    QTest::newRow("60") << 60 << "00:14:00";
-    QTest::newRow("61") << 61 << "00:13:59";
-    QTest::newRow("900") << 900 << "00:00:00";
-}
-
-void TestPartita::ticks() {
-    QFETCH(int, tick);
-    QFETCH(QString, orologio);
-    Tavola& tv = flusso();
-    const Vista v(t());
-    QCOMPARE(v.lblconto->Caption(), QStringLiteral("00:15:00"));
-    QCOMPARE(int(tv.stato().conto.restanti), 900);
-    const int prima = partita->dialoghi.chiamate.size();
-    for (int k = 1; k <= tick; ++k) {
-        tv.Timer1_Timer();
-        const QStringList campi = v.lblconto->Caption().split(QLatin1Char(':'));
-        QCOMPARE(int(tv.stato().conto.restanti), campi[0].toInt() * 3600 + campi[1].toInt() * 60 + campi[2].toInt());
-    }
-    QCOMPARE(v.lblconto->Caption(), orologio);
-    QCOMPARE(int(tv.stato().conto.restanti), 900 - tick);
-    QCOMPARE(partita->dialoghi.chiamate.size(), prima); // no dialog yet
-}
-
-void TestPartita::timeOut_data() {
-    QTest::addColumn<QList<int>>("risposte");
-    QTest::addColumn<QStringList>("visti");
-    QTest::addColumn<bool>("esce");
-    const QString conferma = QStringLiteral("Vuoi veramente lasciarmi  ?"), scaduto = QStringLiteral("Tempo scaduto"),
-                  addio = QStringLiteral("Ciao a presto. Ore 0");
-    QTest::newRow("sì subito") << QList<int>{msg::Yes} << QStringList{conferma, addio} << true;
-    QTest::newRow("no, poi sì") << QList<int>{msg::No, msg::Yes} << QStringList{conferma, scaduto, conferma, addio}
-                                << true;
-    QTest::newRow("no e no") << QList<int>{msg::No, msg::No} << QStringList{conferma, scaduto, conferma} << false;
-}
-
-void TestPartita::timeOut() {
-    QFETCH(QList<int>, risposte);
-    QFETCH(QStringList, visti);
-    QFETCH(bool, esce);
-    Tavola& tv = flusso();
-    const Vista v(t());
-    for (int k = 0; k < 900; ++k) tv.Timer1_Timer();
-    DialoghiFinti& d = partita->dialoghi;
-    d.chiamate.clear();
-    d.risposte.assign(risposte.begin(), risposte.end());
-    if (esce) {
-        QVERIFY_THROWS_EXCEPTION(FineProgramma, tv.Timer1_Timer());
-    } else {
-        tv.Timer1_Timer();
-        QVERIFY(!v.Timer1->isActive());
-        QCOMPARE(partita->piattaforma.beep, 1);
-        QCOMPARE(v.lblconto->Caption(), QStringLiteral("00:00:00"));
-        QCOMPARE(int(tv.stato().conto.restanti), 0);
-        // The game goes on with a still clock.
-        partita->rispondi(tv.stato().risultato);
-        QCOMPARE(v.lblScore->Caption(), QStringLiteral("1"));
-    }
-    QCOMPARE(d.prompts(), visti);
-    for (const Chiamata& c : d.chiamate)
-        if (c.prompt == QLatin1String("Tempo scaduto")) QVERIFY(c.titolo.isEmpty() && c.pulsanti == 0);
-    QVERIFY(!d.rispostaMancante);
-}
-
 void TestPartita::theClockCountsUnderThePupilsConfirmation_data() {
     QTest::addColumn<QString>("come");
     QTest::newRow("pulsante") << "pulsante";
@@ -449,61 +353,6 @@ void TestPartita::theClockCountsUnderThePupilsConfirmation() {
     tv.Timer1_Timer();
     QCOMPARE(v.lblconto->Caption(), QStringLiteral("00:14:56"));
     QCOMPARE(int(tv.stato().conto.restanti), 896);
-}
-
-void TestPartita::theTimeRunsOutUnderThePupilsConfirmation_data() {
-    QTest::addColumn<QList<int>>("risposte");
-    QTest::addColumn<QStringList>("visti");
-    const QString conferma = QStringLiteral("Vuoi veramente lasciarmi  ?"), scaduto = QStringLiteral("Tempo scaduto"),
-                  addio = QStringLiteral("Ciao a presto. Ore 0");
-    QTest::newRow("no, poi il tempo scade: no e no")
-        << QList<int>{msg::No, msg::No, msg::No} << QStringList{conferma, conferma, scaduto, conferma};
-    QTest::newRow("no, poi il tempo scade: sì") << QList<int>{msg::No, msg::Yes} << QStringList{conferma, conferma, addio};
-    QTest::newRow("sì mentre il tempo scade") << QList<int>{msg::Yes} << QStringList{conferma, addio};
-}
-
-// The time runs out while the pupil's own confirmation is open: the
-// time-out waits until it is closed and runs at the next tick (or not, if
-// the pupil left), and two dialogs are never open at once.
-void TestPartita::theTimeRunsOutUnderThePupilsConfirmation() {
-    QFETCH(QList<int>, risposte);
-    QFETCH(QStringList, visti);
-    Tavola& tv = flusso();
-    const Vista v(t());
-    for (int k = 0; k < 899; ++k) tv.Timer1_Timer();
-    DialoghiFinti& d = partita->dialoghi;
-    d.chiamate.clear();
-    d.risposte.assign(risposte.begin(), risposte.end());
-    int aperte = 0, massimo = 0;
-    bool primo = true;
-    d.mentreAperto = [&](const Chiamata&) {
-        massimo = std::max(massimo, ++aperte);
-        if (primo) {
-            primo = false;
-            // The last second and the tick after it, under the pupil's question.
-            for (int k = 0; k < 3; ++k) tv.Timer1_Timer();
-            QCOMPARE(v.lblconto->Caption(), QStringLiteral("00:00:00"));
-        }
-        --aperte;
-    };
-    bool uscito = false;
-    try {
-        tv.cmdExit_Click();
-    } catch (const FineProgramma&) {
-        uscito = true;
-    }
-    QCOMPARE(v.lblconto->Caption(), QStringLiteral("00:00:00"));
-    if (!uscito) {
-        try {
-            tv.Timer1_Timer(); // the next tick
-        } catch (const FineProgramma&) {
-            uscito = true;
-        }
-    }
-    QCOMPARE(d.prompts(), visti);
-    QCOMPARE(massimo, 1);
-    QCOMPARE(uscito, visti.last() != QLatin1String("Vuoi veramente lasciarmi  ?"));
-    QVERIFY(!d.rispostaMancante);
 }
 
 // The real one-second timer goes on under the real confirmation, opened
