@@ -3,7 +3,7 @@
 namespace vorbello::win32 {
 
 Accessibile::Accessibile() {
-    if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, __uuidof(IAccPropServices),
+    if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
                                 reinterpret_cast<void**>(&servizio_))))
         servizio_ = nullptr;
 }

@@ -67,15 +67,33 @@ Intero16 Casella::codice(WPARAM carattere) {
     return carattere > 0x7FFF ? Intero16('?') : Intero16(carattere);
 }
 
+// The messages after which the box may hold another text.
+static bool cambiaTesto(UINT msg) {
+    switch (msg) {
+    case WM_KEYDOWN: // Delete, Shift+Insert, Ctrl+V
+    case WM_PASTE:
+    case WM_CUT:
+    case WM_CLEAR:
+    case WM_UNDO:
+    case EM_UNDO:
+    case EM_REPLACESEL:
+    case WM_SETTEXT:
+    case WM_IME_CHAR:
+    case WM_IME_COMPOSITION:
+    case WM_IME_ENDCOMPOSITION: return true;
+    default: return false;
+    }
+}
+
 void Casella::controlla() {
     if (controllando_) return;
+    controllando_ = true;
     std::wstring ora = testoDi(hwnd_);
-    if (ora == ammesso_) return;
-    if (testoAmmesso(stretto(ora))) {
+    if (ora == ammesso_ || testoAmmesso(stretto(ora))) {
         ammesso_ = std::move(ora);
+        controllando_ = false;
         return;
     }
-    controllando_ = true;
     DWORD inizio = 0, fine = 0;
     SendMessageW(hwnd_, EM_GETSEL, reinterpret_cast<WPARAM>(&inizio), reinterpret_cast<LPARAM>(&fine));
     DefSubclassProc(hwnd_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(ammesso_.c_str()));
@@ -164,7 +182,7 @@ LRESULT CALLBACK Casella::procCasella(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp,
     default: break;
     }
     const LRESULT esito = DefSubclassProc(hwnd, msg, wp, lp);
-    if (msg != WM_NCDESTROY && msg != WM_DESTROY) c->controlla();
+    if (cambiaTesto(msg)) c->controlla();
     return esito;
 }
 

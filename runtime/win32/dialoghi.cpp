@@ -9,12 +9,12 @@
 
 #include "runtime/win32/gdi.h"
 #include "runtime/win32/testo.h"
+#include "window/disegno.h"
 
 namespace vorbello::win32 {
 
 namespace {
 
-constexpr const wchar_t* kTitoloApplicazione = L"Vorbello";
 constexpr int kIdTesto = 100, kIdCampo = 101, kIdIcona = 102;
 constexpr DWORD kStile = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
 
@@ -33,7 +33,7 @@ struct Richiesta {
     LPCWSTR icona = nullptr;
     std::wstring risposta;            // the edit field's text at OK
     Font font;                        // the message font at the dialog's DPI
-    Icona immagine;
+    HICON immagine = nullptr;         // shared by the system: never destroyed
 };
 
 UINT dpiDi(HWND hwnd) {
@@ -89,11 +89,8 @@ void disponi(HWND d, Richiesta& r) {
     const int margine = scala(11, dpi), spazio = scala(7, dpi);
     const int bottoneW = scala(75, dpi), bottoneH = scala(23, dpi), campoH = scala(23, dpi);
     const int latoIcona = r.icona ? GetSystemMetricsForDpi(SM_CXICON, dpi) : 0;
-    if (r.icona) {
-        HICON i = nullptr;
-        LoadIconWithScaleDown(nullptr, r.icona, latoIcona, latoIcona, &i);
-        r.immagine.reset(i);
-    }
+    if (r.icona)
+        r.immagine = static_cast<HICON>(LoadImageW(nullptr, r.icona, IMAGE_ICON, latoIcona, latoIcona, LR_SHARED));
 
     HDC dc = GetDC(d);
     int larghezzaTitolo = 0;
@@ -125,7 +122,7 @@ void disponi(HWND d, Richiesta& r) {
     int y = margine;
     if (HWND icona = GetDlgItem(d, kIdIcona)) {
         SetWindowPos(icona, nullptr, margine, y, latoIcona, latoIcona, SWP_NOZORDER);
-        SendMessageW(icona, STM_SETICON, reinterpret_cast<WPARAM>(r.immagine.get()), 0);
+        SendMessageW(icona, STM_SETICON, reinterpret_cast<WPARAM>(r.immagine), 0);
     }
     HWND etichetta = GetDlgItem(d, kIdTesto);
     SetWindowTextW(etichetta, testo.c_str());
@@ -227,7 +224,7 @@ int mostra(Richiesta& r) {
     return esito <= 0 ? r.annulla : int(esito);
 }
 
-std::wstring titoloO(const std::string& titolo) { return titolo.empty() ? kTitoloApplicazione : largo(titolo); }
+std::wstring titoloO(const std::string& titolo) { return largo(titolo.empty() ? disegno::kTitoloApplicazione : titolo); }
 
 LPCWSTR iconaDa(int pulsanti) {
     switch (pulsanti & msg::kIcona) {

@@ -22,11 +22,7 @@ constexpr const wchar_t* kClasseImmagine = L"VorbelloImmagine";
 constexpr const wchar_t* kClassePoi = L"VorbelloPoi";
 constexpr DWORD kStile = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 constexpr UINT_PTR kIdTimer1 = 1;
-constexpr UINT kIntervalloTimer1 = 1000; // milliseconds
-constexpr UINT kPasso = WM_APP + 1;      // a step of Sistema::poi
-
-// The tab order of the design.
-constexpr const char* kOrdineTab[] = {"cmdExit", "cmdNext", "txtAnswer"};
+constexpr UINT kPasso = WM_APP + 1; // a step of Sistema::poi
 
 // A menu text is plain text: an ampersand is shown, never an access key.
 std::wstring testoMenu(const std::string& testo) {
@@ -92,7 +88,7 @@ void FinestraTavola::registra(HINSTANCE istanza) {
 }
 
 FinestraTavola::FinestraTavola(HINSTANCE istanza, const TestiMenu& menu) {
-    hwnd_ = CreateWindowExW(0, kClasseTavola, L"Vorbello", kStile, CW_USEDEFAULT, CW_USEDEFAULT, 100, 100, nullptr,
+    hwnd_ = CreateWindowExW(0, kClasseTavola, largo(kCaptionFinestra).c_str(), kStile, CW_USEDEFAULT, CW_USEDEFAULT, 100, 100, nullptr,
                             nullptr, istanza, this);
     if (!hwnd_) throw std::runtime_error("CreateWindowExW");
     aspetto_ = std::make_unique<Aspetto>(GetDpiForWindow(hwnd_));
@@ -142,8 +138,6 @@ void FinestraTavola::costruisci() {
     accessibile_.nome(immagine_, largo(kImmagineNome));
     accessibile_.descrizione(immagine_, largo(kImmagineSuggerimento));
     accessibile_.ruolo(immagine_, ROLE_SYSTEM_GRAPHIC);
-    // The line lies over the numerator's label where they meet.
-    SetWindowPos(linea_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     // Keeps the last words said, as on Linux; hidden, it takes nothing.
     annuncio_ = CreateWindowExW(0, WC_STATICW, L"", WS_CHILD | SS_NOPREFIX, 0, 0, 1, 1, hwnd_,
                                 reinterpret_cast<HMENU>(INT_PTR(kIdAnnuncio)), istanza, nullptr);
@@ -156,10 +150,18 @@ void FinestraTavola::costruisci() {
     for (const auto& p : pulsanti_) suggerimento(p->hwnd(), p->controllo().suggerimento);
     suggerimento(immagine_, kImmagineSuggerimento);
 
-    timer1_ = std::make_unique<Timer>(*this, "Timer1", kIdTimer1, kIntervalloTimer1);
-    timer1_->setEnabled(true); // enabled at creation, as the design has it
-    for (const auto& p : pulsanti_)
-        if (std::string_view(p->controllo().nome) == "cmdNext") p->setEnabled(false);
+    // Stacked as they were made, the last on top: where two controls meet,
+    // the later one shows whole (the clock's border under "Tempo restante",
+    // the line over the numerator's label).
+    std::vector<HWND> ordine;
+    for (const auto& b : barre_) ordine.push_back(b->hwnd());
+    for (const Controllo& c : kControlli) ordine.push_back(GetDlgItem(hwnd_, idControllo(c.nome)));
+    for (HWND h : {immagine_, linea_}) ordine.push_back(h);
+    for (HWND h : ordine) SetWindowPos(h, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+
+    timer1_ = std::make_unique<Timer>(*this, kTimer1.nome, kIdTimer1, UINT(kTimer1.intervallo));
+    timer1_->setEnabled(kTimer1.abilitato);
+    for (const auto& p : pulsanti_) p->setEnabled(p->controllo().abilitato);
 }
 
 void FinestraTavola::suggerimento(HWND controllo, const char* testo) {
@@ -178,8 +180,8 @@ void FinestraTavola::costruisciMenu(const TestiMenu& testi) {
     HMENU barra = CreateMenu();
     HMENU autore = CreatePopupMenu();
     AppendMenuW(autore, MF_STRING, kIdVoceMenu, testoMenu(testi.recapito).c_str());
-    AppendMenuW(barra, MF_POPUP, reinterpret_cast<UINT_PTR>(autore), L"Vorbello, il gioco delle frazioni");
-    AppendMenuW(barra, MF_STRING, kIdNuovoGioco, L"Nuovo gioco");
+    AppendMenuW(barra, MF_POPUP, reinterpret_cast<UINT_PTR>(autore), largo(kMenuCredito.testo).c_str());
+    AppendMenuW(barra, MF_STRING, kIdNuovoGioco, largo(kMenuNuovo.testo).c_str());
     AppendMenuW(barra, MF_STRING, kIdVoceMenu + 1, testoMenu(testi.scuola).c_str());
     AppendMenuW(barra, MF_STRING, kIdVoceMenu + 2, testoMenu(testi.sito).c_str());
     AppendMenuW(barra, MF_STRING, kIdVoceMenu + 3, testoMenu(testi.insegnante).c_str());
@@ -408,7 +410,7 @@ bool FinestraTavola::puntatore(Puntatore p) {
 
 void FinestraTavola::comando(WORD id, WORD notifica, HWND da) {
     if (!da) { // the menu
-        if (id == kIdNuovoGioco) click("new");
+        if (id == kIdNuovoGioco) click(kMenuNuovo.nome);
         return;
     }
     if (notifica != BN_CLICKED && notifica != BN_DOUBLECLICKED) return;
