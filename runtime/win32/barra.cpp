@@ -112,6 +112,10 @@ LRESULT CALLBACK Barra::procBarra(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         break;
     case WM_ERASEBKGND: return 1;
     case WM_NCHITTEST: return HTTRANSPARENT;
+    case WM_GETOBJECT:
+        if (b)
+            if (LRESULT o = b->finestra_.accessibile().oggetto(hwnd, wp, lp)) return o;
+        break;
     default: break;
     }
     return DefWindowProcW(hwnd, msg, wp, lp);

@@ -169,6 +169,9 @@ LRESULT CALLBACK Casella::procCasella(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp,
         // Every key, Enter included, comes to the box even inside a dialog
         // manager's loop; the window decides where Enter goes.
         return DefSubclassProc(hwnd, msg, wp, lp) | DLGC_WANTALLKEYS;
+    case WM_GETOBJECT:
+        if (LRESULT o = c->finestra_.accessibile().oggetto(hwnd, wp, lp)) return o;
+        break;
     case WM_CONTEXTMENU:
         c->menuContestuale(lp);
         return 0;

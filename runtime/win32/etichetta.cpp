@@ -117,6 +117,9 @@ LRESULT CALLBACK Etichetta::procEtichetta(HWND hwnd, UINT msg, WPARAM wp, LPARAM
     case WM_PAINT: e->dipingi(); return 0;
     case WM_ERASEBKGND: return 1;
     case WM_SETTEXT: return DefWindowProcW(hwnd, msg, wp, lp); // the text only: the label paints itself
+    case WM_GETOBJECT:
+        if (LRESULT o = e->finestra_.accessibile().oggetto(hwnd, wp, lp)) return o;
+        break;
     case WM_SETCURSOR:
         if (e->finestra_.puntatore(e->c_.puntatore)) return TRUE;
         break;

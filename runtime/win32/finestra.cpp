@@ -131,7 +131,7 @@ void FinestraTavola::costruisci() {
     if (!txtAnswer_) throw std::logic_error("Il disegno non ha la casella della risposta");
     const HINSTANCE istanza = GetModuleHandleW(nullptr);
     linea_ = CreateWindowExW(0, kClasseLinea, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0, 0, 0, hwnd_,
-                             reinterpret_cast<HMENU>(INT_PTR(kIdLinea)), istanza, nullptr);
+                             reinterpret_cast<HMENU>(INT_PTR(kIdLinea)), istanza, this);
     accessibile_.nome(linea_, largo(kLineaNome));
     immagine_ = CreateWindowExW(0, kClasseImmagine, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0, 0, 0, hwnd_,
                                 reinterpret_cast<HMENU>(INT_PTR(kIdImmagine)), istanza, this);
@@ -507,7 +507,15 @@ LRESULT CALLBACK FinestraTavola::procTavola(HWND hwnd, UINT msg, WPARAM wp, LPAR
 }
 
 LRESULT CALLBACK FinestraTavola::procLinea(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == WM_NCCREATE)
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA,
+                          reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(lp)->lpCreateParams));
+    auto* t = reinterpret_cast<FinestraTavola*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
     switch (msg) {
+    case WM_GETOBJECT:
+        if (t)
+            if (LRESULT o = t->accessibile_.oggetto(hwnd, wp, lp)) return o;
+        return DefWindowProcW(hwnd, msg, wp, lp);
     case WM_PAINT: {
         PAINTSTRUCT ps;
         HDC dc = BeginPaint(hwnd, &ps);
@@ -539,6 +547,10 @@ LRESULT CALLBACK FinestraTavola::procImmagine(HWND hwnd, UINT msg, WPARAM wp, LP
     case WM_ERASEBKGND: return 1;
     case WM_SETCURSOR:
         if (t && t->aspetto_) return t->puntatore(Puntatore::Finestra);
+        break;
+    case WM_GETOBJECT:
+        if (t)
+            if (LRESULT o = t->accessibile_.oggetto(hwnd, wp, lp)) return o;
         break;
     default: break;
     }

@@ -125,6 +125,9 @@ LRESULT CALLBACK Pulsante::procPulsante(HWND hwnd, UINT msg, WPARAM wp, LPARAM l
         if (p->finestra_.scartaCarattere(wp)) return 0;
         break;
     case WM_GETDLGCODE: return DefSubclassProc(hwnd, msg, wp, lp) | DLGC_WANTALLKEYS;
+    case WM_GETOBJECT:
+        if (LRESULT o = p->finestra_.accessibile().oggetto(hwnd, wp, lp)) return o;
+        break;
     case WM_SETCURSOR:
         if (p->finestra_.puntatore(p->c_.puntatore)) return TRUE;
         break;
