@@ -98,8 +98,10 @@ void disponi(HWND d, Richiesta& r) {
         const Selezione s(dc, titolo.get());
         SIZE t{};
         GetTextExtentPoint32W(dc, r.titolo.c_str(), int(r.titolo.size()), &t);
-        // The title, the caption buttons and the frame's own margins.
-        larghezzaTitolo = t.cx + 2 * GetSystemMetricsForDpi(SM_CXSIZE, dpi) + scala(40, dpi);
+        // The title, and room beside it for the icon, the caption buttons
+        // and the frame, as wide as a window manager's that draws its own
+        // (a bolder face, three buttons).
+        larghezzaTitolo = MulDiv(t.cx, 130, 100) + scala(130, dpi);
     }
     const Selezione s(dc, r.font.get());
     // The text's lines: at most half the screen wide (at least 200 pixels at
