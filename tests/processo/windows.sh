@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Plays vorbello.exe under wine on Xvfb with openbox (wine's windows are slow
 # to close without a window manager), with the Windows test program in the
-# same prefix and display: a whole game, a fatal error, and the controls'
-# places at 96 and 192 DPI against the Qt window's. The screen is large
-# enough for the whole window at 192 DPI.
+# same prefix and display: a whole game, unusual inputs, a fatal error, and
+# the controls' places at 96 and 192 DPI against the Qt window's. The screen
+# is large enough for the whole window at 192 DPI.
 #
 # Usage: windows.sh VORBELLO.EXE PROVA.EXE QT-RECTANGLES PREFIX
 set -euo pipefail
@@ -23,6 +23,7 @@ trap 'wineserver -k 2>/dev/null || true; kill $finestre 2>/dev/null || true' EXI
 esito=0
 imposta_dpi 96
 wine "$prova" partita "$(winepath -w "$programma")" || esito=1
+wine "$prova" insoliti "$(winepath -w "$programma")" || esito=1
 wine "$prova" guasto "$(winepath -w "$programma")" || esito=1
 if [ -f "$geometria" ]; then
     wine "$prova" geometria "$(winepath -w "$programma")" "$(winepath -w "$geometria")" 1 || esito=1

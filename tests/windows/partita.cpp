@@ -8,6 +8,8 @@
 //                          modifiers, the clock, the tab order, the close
 //                          request, Alt+X answered No then Yes, a new game,
 //                          the farewell and the exit status
+//   insoliti PROGRAM       a name too long for the screen, a record file
+//                          that cannot be read
 //   guasto PROGRAM         a fatal run-time error: its box, then status 1
 //   geometria PROGRAM FILE RATIO
 //                          every control within 2 pixels of the Qt window's
@@ -185,6 +187,31 @@ int partita(const std::wstring& programma) {
     tasto(VK_RETURN, {VK_CONTROL});
     e.uguale(testo(t, "lblMessage"), L"", "Ctrl+Enter after a verdict poses the next problem");
     e.uguale(testo(t, "lblScore2"), L"2", "and judges nothing");
+    // Alt+N poses the next problem after a verdict, and does nothing before.
+    scrivi(std::to_wstring(risposta(t)));
+    tasto(VK_RETURN);
+    e.uguale(testo(t, "lblScore2"), L"3", "a third answer");
+    tasto('N', {VK_MENU});
+    e.uguale(testo(t, "lblMessage") + L"|" + testo(box), L"|", "Alt+N after a verdict poses the next problem");
+    e.verifica(g.fuoco() == box, "the box has the focus again");
+    scrivi(L"7");
+    tasto('N', {VK_MENU});
+    e.uguale(testo(box), L"7", "Alt+N while cmdNext is disabled does nothing");
+    tasto(VK_BACK);
+
+    // F10 gives the menu bar the keyboard; no key reaches the box meanwhile;
+    // Escape gives it back.
+    const auto inMenu = [&g] {
+        GUITHREADINFO info{};
+        info.cbSize = sizeof info;
+        return GetGUIThreadInfo(0, &info) && (info.flags & GUI_INMENUMODE) != 0;
+    };
+    tasto(VK_F10);
+    e.verifica(aspetta(inMenu, 2000), "F10 gives the menu bar the keyboard");
+    scrivi(L"5");
+    e.uguale(testo(box), L"", "a digit typed then does not reach the box");
+    tasto(VK_ESCAPE);
+    e.verifica(aspetta([&] { return !inMenu(); }, 2000) && g.fuoco() == box, "Escape gives the keyboard back to the box");
 
     // The tab order: cmdExit, cmdNext (disabled now), txtAnswer.
     tasto(VK_TAB);
@@ -218,7 +245,7 @@ int partita(const std::wstring& programma) {
         e.verifica(aspetta([&] { return testo(t, "lblconto") != sotto; }, 2500), "the clock counts under the confirmation");
         tasto(VK_RETURN);
         e.verifica(aspetta([&] { return !IsWindow(d); }), "Enter answers No");
-        e.verifica(IsWindowVisible(t) && testo(t, "lblScore2") == L"2", "the game goes on");
+        e.verifica(IsWindowVisible(t) && testo(t, "lblScore2") == L"3", "the game goes on");
     }
     tasto('X', {VK_MENU});
     if (HWND d = conferma(e, g, "Alt+X")) {
@@ -249,6 +276,56 @@ int partita(const std::wstring& programma) {
         tasto(VK_RETURN);
     }
     e.verifica(g.aspettaFine() == 0, "the program ends with status 0");
+    return e.stato();
+}
+
+// A name far too long for the greeting, and a record file that cannot be
+// read: the greeting stays within the screen, cut with an ellipsis; the
+// failure is told once, and the game goes on without the record.
+int insoliti(const std::wstring& programma) {
+    Esito e;
+    const std::wstring dati = cartellaVuota();
+    DeleteFileW((dati + L"\\mirtal.txt").c_str());
+    CreateDirectoryW((dati + L"\\mirtal.txt").c_str(), nullptr);
+    Gioco g(programma, {L"VORBELLO_DATI=" + dati});
+    HWND prompt = g.aspettaDialogo(L"Vorbello");
+    if (!e.verifica(prompt != nullptr, "the name prompt opens")) return e.stato();
+    std::wstring lungo;
+    while (lungo.size() < 30000) lungo += L"Annamaria ";
+    SendMessageW(GetDlgItem(prompt, 101), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(lungo.c_str()));
+    tasto(VK_RETURN);
+    HWND saluto = nullptr;
+    aspetta([&] { return (saluto = g.finestra(L"#32770")) != nullptr && saluto != prompt && IsWindow(saluto); });
+    if (e.verifica(saluto != nullptr, "the greeting opens")) {
+        Sleep(150);
+        RECT r;
+        GetWindowRect(saluto, &r);
+        MONITORINFO m{};
+        m.cbSize = sizeof m;
+        GetMonitorInfoW(MonitorFromWindow(saluto, MONITOR_DEFAULTTOPRIMARY), &m);
+        e.verifica(r.left >= m.rcWork.left && r.top >= m.rcWork.top && r.right <= m.rcWork.right && r.bottom <= m.rcWork.bottom,
+                   "it stands within the screen: " + std::to_string(r.right - r.left) + "x" + std::to_string(r.bottom - r.top));
+        const std::wstring detto = testo(GetDlgItem(saluto, 100));
+        e.verifica(detto.size() < lungo.size() && !detto.empty() && detto.back() == L'…', "its text is cut with an ellipsis");
+        e.verifica(IsWindowVisible(GetDlgItem(saluto, IDOK)), "its button is there");
+        tasto(VK_RETURN);
+    }
+    HWND avviso = nullptr;
+    aspetta([&] { return (avviso = g.finestra(L"#32770")) != nullptr && avviso != saluto && IsWindow(avviso); });
+    if (e.verifica(avviso != nullptr, "a message tells the record's failure")) {
+        Sleep(150);
+        const std::wstring detto = testo(GetDlgItem(avviso, 100));
+        e.verifica(detto.find(L"mirtal.txt") != std::wstring::npos, "it names the file: " + stretto(detto));
+        e.verifica(detto.size() > 34 && detto.substr(detto.size() - 34) == L"Il gioco continua senza il record.",
+                   "and says that the game goes on");
+        tasto(VK_RETURN);
+    }
+    HWND t = g.aspettaFinestra(kTavola, L"Vorbellare");
+    if (e.verifica(t != nullptr, "the game window shows")) {
+        e.uguale(testo(t, "lblpunti"), L"", "without the record's points");
+        e.verifica(g.finestra(L"#32770") == nullptr, "and no second message");
+    }
+    g.termina();
     return e.stato();
 }
 
@@ -356,8 +433,9 @@ int wmain(int argc, wchar_t* argv[]) {
     const std::wstring modo = argc > 1 ? argv[1] : L"";
     if (modo == L"partita" && argc == 3) return partita(argv[2]);
     if (modo == L"guasto" && argc == 3) return guasto(argv[2]);
+    if (modo == L"insoliti" && argc == 3) return insoliti(argv[2]);
     if (modo == L"geometria" && argc == 5) return geometria(argv[2], argv[3], _wtof(argv[4]));
     if (modo == L"schermate" && argc == 4) return schermate(argv[2], argv[3]);
-    std::fputs("usage: prova_finestra partita|guasto PROGRAM | geometria PROGRAM FILE RATIO | schermate PROGRAM DIR\n", stderr);
+    std::fputs("usage: prova_finestra partita|insoliti|guasto PROGRAM | geometria PROGRAM FILE RATIO | schermate PROGRAM DIR\n", stderr);
     return 2;
 }

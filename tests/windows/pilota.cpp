@@ -96,10 +96,12 @@ HWND Gioco::fuoco() const {
 
 std::wstring testo(HWND finestra) {
     if (!finestra) return L"(nessuna finestra)";
-    wchar_t buffer[2048] = {};
     DWORD_PTR n = 0;
-    SendMessageTimeoutW(finestra, WM_GETTEXT, ARRAYSIZE(buffer), reinterpret_cast<LPARAM>(buffer), SMTO_ABORTIFHUNG,
+    SendMessageTimeoutW(finestra, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 5000, &n);
+    std::wstring buffer(n + 1, L'\0');
+    SendMessageTimeoutW(finestra, WM_GETTEXT, buffer.size(), reinterpret_cast<LPARAM>(buffer.data()), SMTO_ABORTIFHUNG,
                         5000, &n);
+    buffer.resize(n);
     return buffer;
 }
 
