@@ -1,7 +1,5 @@
 #include "runtime/win32/etichetta.h"
 
-#include <commctrl.h>
-
 #include <algorithm>
 
 #include "runtime/win32/finestra.h"
@@ -9,16 +7,29 @@
 
 namespace vorbello::win32 {
 
+namespace {
+constexpr const wchar_t* kClasse = L"VorbelloEtichetta";
+}
+
+void Etichetta::registra(HINSTANCE istanza) {
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    wc.style = CS_HREDRAW | CS_VREDRAW;
+    wc.lpfnWndProc = procEtichetta;
+    wc.hInstance = istanza;
+    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    wc.lpszClassName = kClasse;
+    RegisterClassExW(&wc);
+}
+
 Etichetta::Etichetta(FinestraTavola& finestra, const disegno::Controllo& c, int id)
-    : finestra_(finestra), c_(c), testo_(largo(c.testo)), colore_(c.colore.value_or(kTestoFinestra)) {
-    // Only the labels that show a tooltip or their own pointer take the
-    // mouse; the others let it through to the window, whose pointer shows.
-    const bool mouse = c.suggerimento || c.puntatore != disegno::Puntatore::Finestra;
-    hwnd_ = CreateWindowExW(0, WC_STATICW, testo_.c_str(),
-                            WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | SS_NOPREFIX | (mouse ? SS_NOTIFY : 0), 0, 0,
-                            0, 0, finestra.hwnd(), reinterpret_cast<HMENU>(INT_PTR(id)), GetModuleHandleW(nullptr),
-                            nullptr);
-    SetWindowSubclass(hwnd_, procEtichetta, 0, reinterpret_cast<DWORD_PTR>(this));
+    : finestra_(finestra), c_(c), testo_(largo(c.testo)), colore_(c.colore.value_or(kTestoFinestra)),
+      // Only the labels that show a tooltip or their own pointer take the
+      // mouse; the others let it through to the window, whose pointer shows.
+      mouse_(c.suggerimento || c.puntatore != disegno::Puntatore::Finestra) {
+    hwnd_ = CreateWindowExW(0, kClasse, testo_.c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0, 0, 0,
+                            finestra.hwnd(), reinterpret_cast<HMENU>(INT_PTR(id)), GetModuleHandleW(nullptr), this);
+    finestra_.accessibile().ruolo(hwnd_, ROLE_SYSTEM_STATICTEXT);
     if (c.nomeAccessibile) setNomeAccessibile(c.nomeAccessibile);
     if (c.descrizione || c.suggerimento)
         finestra_.accessibile().descrizione(hwnd_, largo(c.descrizione ? c.descrizione : c.suggerimento));
@@ -26,7 +37,6 @@ Etichetta::Etichetta(FinestraTavola& finestra, const disegno::Controllo& c, int 
 
 Etichetta::~Etichetta() {
     finestra_.accessibile().dimentica(hwnd_);
-    RemoveWindowSubclass(hwnd_, procEtichetta, 0);
     DestroyWindow(hwnd_);
 }
 
@@ -61,8 +71,9 @@ void Etichetta::setNomeAccessibile(const std::string& nome) {
 UINT Etichetta::formato() const {
     UINT f = DT_NOPREFIX | DT_TOP | (c_.allinea == disegno::Allinea::Centro ? DT_CENTER : DT_LEFT);
     // A label that sizes to its caption breaks lines only where the caption
-    // does; any other breaks at blanks.
-    if (!c_.adatta) f |= DT_WORDBREAK;
+    // does, and ends with an ellipsis where it meets the next label; any
+    // other breaks at blanks.
+    f |= c_.adatta ? DT_END_ELLIPSIS : DT_WORDBREAK;
     return f;
 }
 
@@ -76,7 +87,8 @@ void Etichetta::disponi() {
         RECT misura{0, 0, 0, 0};
         {
             const Selezione font(dc, a.font(c_.carattere));
-            if (!testo_.empty()) DrawTextW(dc, testo_.c_str(), int(testo_.size()), &misura, formato() | DT_CALCRECT);
+            if (!testo_.empty())
+                DrawTextW(dc, testo_.c_str(), int(testo_.size()), &misura, (formato() & ~DT_END_ELLIPSIS) | DT_CALCRECT);
         }
         ReleaseDC(hwnd_, dc);
         const int bordo = c_.bordo ? a.scala(1) : 0;
@@ -111,12 +123,20 @@ void Etichetta::dipingi() {
     DrawTextW(dc, testo_.c_str(), int(testo_.size()), &r, formato());
 }
 
-LRESULT CALLBACK Etichetta::procEtichetta(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR dati) {
-    auto* e = reinterpret_cast<Etichetta*>(dati);
+LRESULT CALLBACK Etichetta::procEtichetta(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == WM_NCCREATE) {
+        auto* nuova = static_cast<Etichetta*>(reinterpret_cast<CREATESTRUCTW*>(lp)->lpCreateParams);
+        nuova->hwnd_ = hwnd;
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(nuova));
+    }
+    auto* e = reinterpret_cast<Etichetta*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (!e) return DefWindowProcW(hwnd, msg, wp, lp);
     switch (msg) {
     case WM_PAINT: e->dipingi(); return 0;
     case WM_ERASEBKGND: return 1;
-    case WM_SETTEXT: return DefWindowProcW(hwnd, msg, wp, lp); // the text only: the label paints itself
+    case WM_NCHITTEST:
+        if (!e->mouse_) return HTTRANSPARENT;
+        break;
     case WM_GETOBJECT:
         if (LRESULT o = e->finestra_.accessibile().oggetto(hwnd, wp, lp)) return o;
         break;
@@ -125,7 +145,7 @@ LRESULT CALLBACK Etichetta::procEtichetta(HWND hwnd, UINT msg, WPARAM wp, LPARAM
         break;
     default: break;
     }
-    return DefSubclassProc(hwnd, msg, wp, lp);
+    return DefWindowProcW(hwnd, msg, wp, lp);
 }
 
 } // namespace vorbello::win32

@@ -1,6 +1,6 @@
 #pragma once
-// A label: a static control that paints its caption as plain text over the
-// window's background, with a one-pixel border in its text colour where the
+// A label: a window of its own class that paints its caption as plain text
+// over the window's background, with a one-pixel border in its text colour where the
 // design has one. A label that sizes to its caption grows and shrinks with
 // it, keeping its top-left corner, never below its design's size and never
 // over the label that follows it on its row; any other label keeps its size
@@ -37,8 +37,10 @@ public:
     // Places the label at the window's DPI (and sizes it to its caption).
     void disponi();
 
+    static void registra(HINSTANCE istanza);
+
 private:
-    static LRESULT CALLBACK procEtichetta(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR dati);
+    static LRESULT CALLBACK procEtichetta(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
     void dipingi();
     UINT formato() const;
 
@@ -48,6 +50,7 @@ private:
     std::wstring testo_;
     Colore colore_;
     bool nomeProprio_ = false;
+    bool mouse_ = false; // takes the mouse (a tooltip, a pointer of its own)
 };
 
 } // namespace vorbello::win32

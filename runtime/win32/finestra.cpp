@@ -85,6 +85,7 @@ void FinestraTavola::registra(HINSTANCE istanza) {
     RegisterClassExW(&immagine);
 
     Barra::registra(istanza);
+    Etichetta::registra(istanza);
 }
 
 FinestraTavola::FinestraTavola(HINSTANCE istanza, const TestiMenu& menu) {

@@ -77,6 +77,7 @@ HWND entra(Esito& e, const Gioco& g, const std::wstring& nome, bool annulla = fa
     e.uguale(testo(GetDlgItem(prompt, IDCANCEL)), L"&Annulla", "its second button");
     e.verifica(g.fuoco() == GetDlgItem(prompt, 101), "the edit field has the focus");
     e.verifica(g.tavola() == nullptr, "the game window is not shown yet");
+    g.aspettaFuocoIn(prompt);
     if (annulla) tasto(VK_ESCAPE);
     else {
         scrivi(nome);
@@ -89,6 +90,7 @@ HWND entra(Esito& e, const Gioco& g, const std::wstring& nome, bool annulla = fa
     e.uguale(testo(GetDlgItem(saluto, 100)), L" " + nome + L" vediamo se sei un vero campione  ", "the greeting");
     e.uguale(testo(GetDlgItem(saluto, IDOK)), L"&OK", "its only button");
     e.verifica(GetDlgItem(saluto, IDCANCEL) == nullptr, "and no other");
+    g.aspettaFuocoIn(saluto);
     tasto(VK_RETURN);
     HWND t = g.aspettaFinestra(kTavola, L"Vorbellare");
     e.verifica(t != nullptr, "the game window shows, captioned Vorbellare");
@@ -105,6 +107,7 @@ HWND conferma(Esito& e, const Gioco& g, const std::string& come) {
     e.verifica((GetWindowLongW(GetDlgItem(d, IDNO), GWL_STYLE) & 0x0F) == BS_DEFPUSHBUTTON && g.fuoco() == GetDlgItem(d, IDNO),
                "No is the default button and has the focus");
     e.verifica(GetDlgItem(d, 102) != nullptr, "with the question icon");
+    g.aspettaFuocoIn(d);
     return d;
 }
 
@@ -112,7 +115,8 @@ int partita(const std::wstring& programma) {
     Esito e;
     const std::wstring windows = cartellaWindows();
     scriviFile(windows + L"\\mirtal.txt", "120");
-    scriviFile(windows + L"\\nmirtal.txt", "Zo\xC3\xA8");  // UTF-8, as Notepad saves it
+    // UTF-8, as Notepad saves it; longer than the room before "con punti".
+    scriviFile(windows + L"\\nmirtal.txt", "Zo\xC3\xA8 Annamaria Bianchi de' Rossi");
     Gioco g(programma, {L"VORBELLO_DATI="});
     HWND t = entra(e, g, L"Bea");
     if (!t) return e.stato();
@@ -120,7 +124,28 @@ int partita(const std::wstring& programma) {
     // What the window shows and what a screen reader is told.
     e.uguale(testo(t, "lblnome1"), L"Bea", "the challenger");
     e.uguale(testo(t, "lblpunti"), L"120", "the record's points, from the Windows directory");
-    e.uguale(testo(t, "lblnome"), L"Zoè", "the record holder");
+    e.uguale(testo(t, "lblnome"), L"Zoè Annamaria Bianchi de' Rossi", "the record holder");
+    // Labels that size to their caption: the points widen theirs; the long
+    // name widens its label up to the next label on its row, no further.
+    const auto larghezza = [](HWND h) {
+        RECT r;
+        GetWindowRect(h, &r);
+        return r.right - r.left;
+    };
+    const auto sinistra = [t](HWND h) {
+        RECT r;
+        GetWindowRect(h, &r);
+        MapWindowPoints(nullptr, t, reinterpret_cast<POINT*>(&r), 2);
+        return r.left;
+    };
+    e.verifica(larghezza(controllo(t, "lblpunti")) > MulDiv(135, int(GetDpiForWindow(t)), 1440) + 10,
+               "lblpunti widens with its points");
+    e.verifica(sinistra(controllo(t, "lblnome")) + larghezza(controllo(t, "lblnome")) == sinistra(controllo(t, "Label13")),
+               "lblnome widens up to \"con punti\" and no further");
+    e.verifica(pixelColorati(controllo(t, "lblnome"), RGB(0, 0, 255), 60, 100) > 20,
+               "its caption is drawn across its whole width");
+    e.verifica(pixelColorati(controllo(t, "lblpunti"), RGB(192, 0, 192), 50, 100) > 20,
+               "and the points across theirs");
     HWND box = controllo(t, "txtAnswer");
     e.verifica(g.fuoco() == box, "the answer box has the focus");
     e.uguale(nomeAccessibile(box), L"Risposta", "the answer box's name");
@@ -155,11 +180,14 @@ int partita(const std::wstring& programma) {
     appunti(L"7x");
     tasto('V', {VK_CONTROL});
     e.uguale(testo(box), L"", "Ctrl+V of \"7x\" leaves nothing");
+    SendMessageW(box, WM_PASTE, 0, 0);
+    e.uguale(testo(box), L"", "WM_PASTE of \"7x\" from outside leaves nothing");
     appunti(L"42");
     SendMessageW(box, WM_PASTE, 0, 0);
     e.uguale(testo(box), L"42", "WM_PASTE of \"42\" is taken");
-    SendMessageW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"99999"));
+    const LRESULT preso = SendMessageW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"99999"));
     e.uguale(testo(box), L"42", "WM_SETTEXT of five digits from outside is refused");
+    e.verifica(preso == FALSE, "and its sender is told so");
     SendMessageW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
     e.uguale(testo(box), L"", "WM_SETTEXT of nothing is taken");
     e.verifica(g.fuoco() == box, "the box keeps the focus");
@@ -194,6 +222,16 @@ int partita(const std::wstring& programma) {
     tasto('N', {VK_MENU});
     e.uguale(testo(t, "lblMessage") + L"|" + testo(box), L"|", "Alt+N after a verdict poses the next problem");
     e.verifica(g.fuoco() == box, "the box has the focus again");
+
+    // After a verdict, Enter in the box (the focus brought back to it)
+    // poses the next problem and judges nothing, not even the new one.
+    scrivi(std::to_wstring(risposta(t)));
+    tasto(VK_RETURN);
+    tasto(VK_TAB, {VK_SHIFT});
+    tasto(VK_TAB, {VK_SHIFT});
+    e.verifica(g.fuoco() == box && IsWindowEnabled(controllo(t, "cmdNext")), "Shift+Tab twice brings the focus back to the box");
+    tasto(VK_RETURN);
+    e.uguale(testo(t, "lblMessage") + L"|" + testo(t, "lblScore2"), L"|4", "Enter there poses the next problem, judging nothing");
     scrivi(L"7");
     tasto('N', {VK_MENU});
     e.uguale(testo(box), L"7", "Alt+N while cmdNext is disabled does nothing");
@@ -245,7 +283,7 @@ int partita(const std::wstring& programma) {
         e.verifica(aspetta([&] { return testo(t, "lblconto") != sotto; }, 2500), "the clock counts under the confirmation");
         tasto(VK_RETURN);
         e.verifica(aspetta([&] { return !IsWindow(d); }), "Enter answers No");
-        e.verifica(IsWindowVisible(t) && testo(t, "lblScore2") == L"3", "the game goes on");
+        e.verifica(IsWindowVisible(t) && testo(t, "lblScore2") == L"4", "the game goes on");
     }
     tasto('X', {VK_MENU});
     if (HWND d = conferma(e, g, "Alt+X")) {

@@ -94,6 +94,13 @@ HWND Gioco::fuoco() const {
     return info.hwndFocus;
 }
 
+bool Gioco::aspettaFuocoIn(HWND finestra) const {
+    return aspetta([&] {
+        HWND f = fuoco();
+        return f && (f == finestra || IsChild(finestra, f));
+    }, 5000);
+}
+
 std::wstring testo(HWND finestra) {
     if (!finestra) return L"(nessuna finestra)";
     DWORD_PTR n = 0;
@@ -106,6 +113,38 @@ std::wstring testo(HWND finestra) {
 }
 
 HWND controllo(HWND tavola, const char* nome) { return GetDlgItem(tavola, vorbello::win32::idControllo(nome)); }
+
+int pixelColorati(HWND finestra, COLORREF colore, int da, int a) {
+    RECT r;
+    GetWindowRect(finestra, &r);
+    const int w = r.right - r.left, h = r.bottom - r.top;
+    if (w <= 0 || h <= 0) return 0;
+    HDC schermo = GetDC(nullptr);
+    HDC memoria = CreateCompatibleDC(schermo);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = w;
+    info.bmiHeader.biHeight = -h;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bit = nullptr;
+    HBITMAP bitmap = CreateDIBSection(memoria, &info, DIB_RGB_COLORS, &bit, nullptr, 0);
+    HGDIOBJ prima = SelectObject(memoria, bitmap);
+    BitBlt(memoria, 0, 0, w, h, schermo, r.left, r.top, SRCCOPY);
+    GdiFlush();
+    int n = 0;
+    const auto* pixel = static_cast<const DWORD*>(bit);
+    const DWORD cercato = (GetRValue(colore) << 16) | (GetGValue(colore) << 8) | GetBValue(colore);
+    for (int y = 0; y < h; ++y)
+        for (int x = w * da / 100; x < w * a / 100; ++x)
+            if ((pixel[y * w + x] & 0xFFFFFF) == cercato) ++n;
+    SelectObject(memoria, prima);
+    DeleteObject(bitmap);
+    DeleteDC(memoria);
+    ReleaseDC(nullptr, schermo);
+    return n;
+}
 
 namespace {
 std::wstring accessibile(HWND finestra, bool nome) {

@@ -61,6 +61,9 @@ public:
     HWND tavola() const { return finestra(L"VorbelloTavola"); }
     // The control that has the keyboard focus in the program.
     HWND fuoco() const;
+    // Waits until the keyboard focus is inside the window given, so that the
+    // keys sent next reach it.
+    bool aspettaFuocoIn(HWND finestra) const;
     // Ends: the exit status once the process is gone, or -1.
     long aspettaFine(int millisecondi = 10000) const;
     void termina() const;
@@ -73,6 +76,10 @@ private:
 std::wstring testo(HWND finestra);
 HWND controllo(HWND tavola, const char* nome);
 inline std::wstring testo(HWND tavola, const char* nome) { return testo(controllo(tavola, nome)); }
+
+// How many pixels of the colour the screen shows in the part of a window
+// given in hundredths of its width (from, to).
+int pixelColorati(HWND finestra, COLORREF colore, int da = 0, int a = 100);
 
 // What MSAA says of a window's client: its name and its description.
 std::wstring nomeAccessibile(HWND finestra);
