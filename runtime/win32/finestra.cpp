@@ -409,6 +409,18 @@ bool FinestraTavola::puntatore(Puntatore p) {
     return false;
 }
 
+// The design's pointer where the mouse is on the window itself: a disabled
+// button takes no mouse, but keeps its pointer, as on Linux.
+Puntatore FinestraTavola::puntatoreQui() const {
+    POINT p;
+    GetCursorPos(&p);
+    ScreenToClient(hwnd_, &p);
+    HWND sotto = ChildWindowFromPointEx(hwnd_, p, CWP_SKIPINVISIBLE | CWP_SKIPTRANSPARENT);
+    for (const auto& b : pulsanti_)
+        if (b->hwnd() == sotto) return b->controllo().puntatore;
+    return Puntatore::Finestra;
+}
+
 void FinestraTavola::comando(WORD id, WORD notifica, HWND da) {
     if (!da) { // the menu
         if (id == kIdNuovoGioco) click(kMenuNuovo.nome);
@@ -480,7 +492,7 @@ LRESULT FinestraTavola::messaggio(UINT msg, WPARAM wp, LPARAM lp) {
         break;
     case WM_DPICHANGED: cambiaDpi(HIWORD(wp), reinterpret_cast<const RECT*>(lp)); return 0;
     case WM_SETCURSOR:
-        if (reinterpret_cast<HWND>(wp) == hwnd_ && LOWORD(lp) == HTCLIENT) return puntatore(Puntatore::Finestra);
+        if (reinterpret_cast<HWND>(wp) == hwnd_ && LOWORD(lp) == HTCLIENT) return puntatore(puntatoreQui());
         break;
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:

@@ -91,6 +91,7 @@ public:
     void tastoPremuto(std::string_view controllo, Intero16& KeyAscii);
     // Sets the pointer the design gives; false where the control keeps its own.
     bool puntatore(disegno::Puntatore p);
+    disegno::Puntatore puntatoreQui() const;
     // The right edge, in twips, that a label sizing to its caption never
     // passes: the left edge of the next label on its row, or the window's.
     int limiteDestro(const disegno::Controllo& c) const;

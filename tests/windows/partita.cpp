@@ -170,6 +170,43 @@ int partita(const std::wstring& programma) {
     }
     e.verifica(mostrate == 1, "exactly one bar shows");
 
+    // The pointers: the racing driver over the window, the icon-shaped one
+    // over cmdNext and the verdict, the text pointer over the box, the arrow
+    // over cmdExit (the arrow of the menu bar). Their handles are the
+    // program's own, so they are told apart, not named.
+    // The pointer at a point of a window's client area.
+    const auto puntatoreSu = [&](HWND h, int x, int y) {
+        POINT p{x, y};
+        ClientToScreen(h, &p);
+        INPUT mossa{};
+        mossa.type = INPUT_MOUSE;
+        mossa.mi.dx = LONG(std::lround(p.x * 65535.0 / (GetSystemMetrics(SM_CXSCREEN) - 1)));
+        mossa.mi.dy = LONG(std::lround(p.y * 65535.0 / (GetSystemMetrics(SM_CYSCREEN) - 1)));
+        mossa.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+        SendInput(1, &mossa, sizeof mossa);
+        Sleep(200);
+        CURSORINFO info{};
+        info.cbSize = sizeof info;
+        GetCursorInfo(&info);
+        return info.hCursor;
+    };
+    RECT cliente;
+    GetClientRect(t, &cliente);
+    const HCURSOR pilota = puntatoreSu(t, cliente.right - 40, cliente.bottom - 40);
+    const HCURSOR icona = puntatoreSu(controllo(t, "cmdNext"), 10, 10);
+    const HCURSOR testuale = puntatoreSu(box, 10, 10);
+    const HCURSOR freccia = puntatoreSu(controllo(t, "cmdExit"), 10, 10);
+    const HCURSOR barra = puntatoreSu(t, cliente.right - 40, -5); // the menu bar, right of its last item
+    const HCURSOR verdetto = puntatoreSu(controllo(t, "lblMessage"), 10, 10);
+    e.verifica(pilota && icona && testuale && freccia && pilota != icona && pilota != testuale && pilota != freccia &&
+                   icona != testuale && icona != freccia && testuale != freccia,
+               "the window, cmdNext, the box and cmdExit each have their own pointer");
+    e.verifica(freccia == barra, "cmdExit's is the menu bar's arrow");
+    e.verifica(verdetto == icona, "the verdict has cmdNext's");
+    e.verifica(puntatoreSu(GetDlgItem(t, vorbello::win32::kIdImmagine), 5, 5) == pilota, "the stopwatch the window's");
+    e.verifica(puntatoreSu(controllo(t, "Label6"), 5, 5) == pilota, "and so has a label");
+    puntatoreSu(t, cliente.right - 40, cliente.bottom - 40);
+
     // Keys the box refuses, and what it takes.
     scrivi(L"a");
     e.uguale(testo(box), L"", "a letter is refused");
