@@ -13,13 +13,13 @@
 
 #include "exercises/parole.h"
 #include "records/record.h"
+#include "records/scuola.h"
 #include "runtime/esterno.h"
 #include "window/annuncio.h"
 #include "window/caratteri.h"
 #include "window/colori.h"
 #include "window/disegno.h"
 #include "window/immagini.h"
-#include "window/scuola.h"
 #include "window/trova.h"
 
 namespace vorbello {
@@ -269,7 +269,7 @@ void Tavola::costruisciMenu() {
     // The school's texts are plain text: an ampersand is shown, never taken
     // for an access key.
     const TestiScuola scuola = leggiTestiScuola();
-    const auto testo = [](QString t) { return t.replace(QLatin1Char('&'), QStringLiteral("&&")); };
+    const auto testo = [](const std::string& t) { return qtesto(t).replace(QLatin1Char('&'), QStringLiteral("&&")); };
     QMenuBar* barra = menuBar();
     QMenu* autore = barra->addMenu(QStringLiteral("Vorbello, il gioco delle frazioni"));
     autore->addAction(testo(scuola.recapito))->setObjectName(QStringLiteral("recapito"));
