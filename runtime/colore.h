@@ -9,5 +9,6 @@ namespace vorbello {
 using Colore = std::uint32_t;
 
 inline constexpr Colore kTestoFinestra = 0x80000008; // system colour 8, the window-text colour
+inline constexpr Colore kTestoPulsante = 0x80000012; // system colour 18, the button-text colour
 
 } // namespace vorbello

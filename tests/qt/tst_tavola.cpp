@@ -10,9 +10,9 @@
 #include <QTest>
 
 #include "aiuto.h"
-#include "window/colori.h"
-#include "window/immagini.h"
-#include "window/trova.h"
+#include "runtime/qt/colori.h"
+#include "runtime/qt/immagini.h"
+#include "runtime/qt/trova.h"
 
 using namespace prova;
 
@@ -139,7 +139,7 @@ void TestTavola::controlli() {
 }
 
 void TestTavola::clientAreaAndBackground() {
-    Tavola& t = partita->t();
+    Finestra& t = partita->t();
     const Vista v(t);
     QCOMPARE(t.centralWidget()->size(), QSize(952, 667));
     QCOMPARE(t.centralWidget()->palette().color(QPalette::Window), bgr(0xC0FFFF));
@@ -171,7 +171,7 @@ void TestTavola::clientAreaAndBackground() {
 
 void TestTavola::fontsResolveToInstalledFaces() {
     // The faces the design names map to installed ones of the same kind.
-    Tavola& t = partita->t();
+    Finestra& t = partita->t();
     const Vista v(t);
     const QString sans = QFontInfo(v.controllo<Etichetta>(QStringLiteral("Label9"))->font()).family();
     const QString serif = QFontInfo(v.lblScore->font()).family();
@@ -227,7 +227,7 @@ void TestTavola::barre() {
 
     // A fresh window, as it is created, before any problem.
     Partita nascosta(QStringLiteral("Anna"), false);
-    Tavola t(Servizi{nascosta.dialoghi, nascosta.piattaforma, nascosta.generatore});
+    Finestra t;
     const Vista v(t);
     Barra& b = v.barra(k);
     QCOMPARE(b.objectName(), QStringLiteral("Shape%1").arg(k));
@@ -243,7 +243,7 @@ void TestTavola::barre() {
 }
 
 void TestTavola::lineAndPicture() {
-    Tavola& t = partita->t();
+    Finestra& t = partita->t();
     const Vista v(t);
     QCOMPARE(v.Line2->geometry(), QRect(2760 / 15, 840 / 15 - 2, (4440 - 2760) / 15, 5));
     QCOMPARE(v.Line2->palette().color(QPalette::Window), QApplication::palette().color(QPalette::WindowText));
@@ -269,7 +269,7 @@ void TestTavola::menu() {
 }
 
 void TestTavola::pointers() {
-    Tavola& t = partita->t();
+    Finestra& t = partita->t();
     const Vista v(t);
     QCOMPARE(t.centralWidget()->cursor().shape(), Qt::BitmapCursor);
     QCOMPARE(v.controllo<Etichetta>(QStringLiteral("Label9"))->cursor().shape(), Qt::BitmapCursor);
@@ -283,7 +283,7 @@ void TestTavola::pointers() {
 }
 
 void TestTavola::tabOrder() {
-    Tavola& t = partita->t();
+    Finestra& t = partita->t();
     const Vista v(t);
     QVERIFY(QTest::qWaitForWindowActive(&t));
     v.cmdNext->setEnabled(true);
@@ -301,7 +301,7 @@ void TestTavola::tabOrder() {
 }
 
 void TestTavola::buttonsShowTheirPictures() {
-    Tavola& t = partita->t();
+    Finestra& t = partita->t();
     const Vista v(t);
     QCOMPARE(v.cmdNext->immagineAttuale(), immagini::kSeria); // disabled
     v.cmdNext->setEnabled(true);
@@ -323,7 +323,7 @@ void TestTavola::buttonsShowTheirPictures() {
 // Every window shares one icon, and each size of it is drawn once: asked
 // again, for this window or another, it is the same picture.
 void TestTavola::theIconIsDrawnOncePerSize() {
-    Tavola& t = partita->t();
+    Finestra& t = partita->t();
     Partita altra(QStringLiteral("Bruno"));
     for (int lato : {16, 24, 32, 48, 64}) {
         const QPixmap prima = t.windowIcon().pixmap(QSize(lato, lato), 1.0);
@@ -386,11 +386,11 @@ void TestTavola::aFocusedButtonShowsAMarkThatStandsOut() {
 }
 
 void TestTavola::aNewProblemShowsExactlyOneBar() {
-    Tavola& t = partita->t();
+    Finestra& t = partita->t();
     const Vista v(t);
     QSet<int> visti;
     for (int n = 0; n < 300; ++n) {
-        t.cmdNext_Click();
+        partita->flusso().cmdNext_Click();
         int visibili = 0;
         for (int k = 1; k <= 9; ++k) {
             Barra& b = v.barra(k);
@@ -399,25 +399,25 @@ void TestTavola::aNewProblemShowsExactlyOneBar() {
             QCOMPARE(b.isVisible(), qualcuno);
             if (!qualcuno) continue;
             ++visibili;
-            QCOMPARE(k, int(t.stato().caso));
+            QCOMPARE(k, int(partita->flusso().stato().caso));
         }
         QCOMPARE(visibili, 1);
-        Barra& b = v.barra(t.stato().caso);
+        Barra& b = v.barra(partita->flusso().stato().caso);
         const int nume = v.lblnum2->Caption().toInt();
-        QCOMPARE(b.Count(), int(t.stato().deno));
+        QCOMPARE(b.Count(), int(partita->flusso().stato().deno));
         for (int i = 1; i <= b.Count(); ++i) {
             QVERIFY(b(i).Visible());
             QCOMPARE(b(i).FillColor(), i <= nume ? Colore{0x80FF80} : Colore{0xFFFF00});
         }
-        QCOMPARE(v.lbldeno->Caption().toInt(), int(t.stato().deno));
-        QCOMPARE(t.stato().risultato, v.lblnum1->Caption().toInt() * nume / t.stato().deno);
+        QCOMPARE(v.lbldeno->Caption().toInt(), int(partita->flusso().stato().deno));
+        QCOMPARE(partita->flusso().stato().risultato, v.lblnum1->Caption().toInt() * nume / partita->flusso().stato().deno);
         QVERIFY(v.txtAnswer->text().isEmpty());
         QCOMPARE(QApplication::focusWidget() ? QApplication::focusWidget() : t.focusWidget(), v.txtAnswer);
         QVERIFY(v.lblMessage->Caption().isEmpty());
         QVERIFY(!v.cmdNext->isEnabled());
-        if (t.stato().caso == 1) QCOMPARE(b(1).BorderColor(), Colore{0});
-        if (t.stato().caso == 2 || t.stato().caso == 4) QCOMPARE(b(1).BorderColor(), kTestoFinestra);
-        visti.insert(t.stato().caso);
+        if (partita->flusso().stato().caso == 1) QCOMPARE(b(1).BorderColor(), Colore{0});
+        if (partita->flusso().stato().caso == 2 || partita->flusso().stato().caso == 4) QCOMPARE(b(1).BorderColor(), kTestoFinestra);
+        visti.insert(partita->flusso().stato().caso);
     }
     QCOMPARE(visti.size(), 9);
     // Bars never shown keep their design border.
@@ -426,26 +426,26 @@ void TestTavola::aNewProblemShowsExactlyOneBar() {
 }
 
 void TestTavola::theSameKindTwiceLeavesNothingFilledFromBefore() {
-    Tavola& t = partita->t();
+    Finestra& t = partita->t();
     const Vista v(t);
     int precedente = 0, volte = 0;
     for (int n = 0; n < 500 && volte < 5; ++n) {
-        t.cmdNext_Click();
-        if (t.stato().caso == precedente) ++volte;
-        precedente = t.stato().caso;
-        Barra& b = v.barra(t.stato().caso);
+        partita->flusso().cmdNext_Click();
+        if (partita->flusso().stato().caso == precedente) ++volte;
+        precedente = partita->flusso().stato().caso;
+        Barra& b = v.barra(partita->flusso().stato().caso);
         QCOMPARE(b.pieni(), v.lblnum2->Caption().toInt());
     }
     QVERIFY(volte >= 5);
 }
 
 void TestTavola::renderedBarShowsItsColours() {
-    Tavola& t = partita->t();
+    Finestra& t = partita->t();
     const Vista v(t);
     for (int n = 0; n < 40; ++n) {
-        t.cmdNext_Click();
+        partita->flusso().cmdNext_Click();
         const QImage immagine = t.centralWidget()->grab().toImage();
-        Barra& b = v.barra(t.stato().caso);
+        Barra& b = v.barra(partita->flusso().stato().caso);
         const int nume = v.lblnum2->Caption().toInt();
         for (int i = 1; i <= b.Count(); ++i) {
             // Sample each segment where no neighbour overlaps it.
@@ -461,7 +461,7 @@ void TestTavola::renderedBarShowsItsColours() {
 }
 
 void TestTavola::enterRouting() {
-    Tavola& t = partita->t();
+    Finestra& t = partita->t();
     const Vista v(t);
     DialoghiFinti& d = partita->dialoghi;
     QVERIFY(QTest::qWaitForWindowActive(&t));
@@ -525,17 +525,17 @@ void TestTavola::enterWithAModifier() {
     QFETCH(int, tasto);
     QFETCH(int, modificatori);
     QFETCH(bool, giudica);
-    Tavola& t = partita->t();
+    Finestra& t = partita->t();
     const Vista v(t);
     const auto premi = [&] {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(tasto), Qt::KeyboardModifiers(modificatori));
     };
 
-    partita->digita(QString::number(t.stato().risultato));
+    partita->digita(QString::number(partita->flusso().stato().risultato));
     premi();
     QCOMPARE(v.lblScore2->Caption(), giudica ? QStringLiteral("1") : QStringLiteral("0"));
     QCOMPARE(v.cmdNext->isEnabled(), giudica);
-    QCOMPARE(v.txtAnswer->text(), QString::number(t.stato().risultato));
+    QCOMPARE(v.txtAnswer->text(), QString::number(partita->flusso().stato().risultato));
     if (!giudica) partita->invio();
     QCOMPARE(v.lblScore->Caption(), QStringLiteral("1"));
     QCOMPARE(QApplication::focusWidget(), v.cmdNext);
@@ -552,7 +552,7 @@ void TestTavola::enterWithAModifier() {
 }
 
 void TestTavola::accessKeys() {
-    Tavola& t = partita->t();
+    Finestra& t = partita->t();
     const Vista v(t);
     DialoghiFinti& d = partita->dialoghi;
     QVERIFY(QTest::qWaitForWindowActive(&t));
@@ -578,7 +578,7 @@ void TestTavola::accessKeys() {
 }
 
 void TestTavola::autosizeLabelsGrowKeepingTheirCorner() {
-    Tavola& t = partita->t();
+    Finestra& t = partita->t();
     const Vista v(t);
     const QPoint angolo = v.lblScore->pos();
     const int stretta = v.lblScore->width();
@@ -597,7 +597,7 @@ void TestTavola::autosizeLabelsGrowKeepingTheirCorner() {
 }
 
 void TestTavola::longPlayerNameWrapsInsideItsBox() {
-    Tavola& t = partita->t();
+    Finestra& t = partita->t();
     const Vista v(t);
     v.lblnome1->setCaption(QStringLiteral("Maria Giovanna Francesca"));
     QCOMPARE(v.lblnome1->geometry(), QRect(9600 / 15, 6480 / 15, 1455 / 15, 615 / 15));

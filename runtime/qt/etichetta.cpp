@@ -1,4 +1,4 @@
-#include "window/etichetta.h"
+#include "runtime/qt/etichetta.h"
 
 namespace vorbello {
 
