@@ -93,8 +93,7 @@ std::optional<std::string> cartellaDaAmbiente() {
     const std::string nome(kVariabileCartella);
     const wchar_t* valore = _wgetenv(std::wstring(nome.begin(), nome.end()).c_str());
     if (!valore || !*valore) return std::nullopt;
-    const auto utf8 = fs::path(valore).u8string();
-    return std::string(utf8.begin(), utf8.end());
+    return utf8Da(fs::path(valore));
 #else
     const char* valore = std::getenv(kVariabileCartella);
     if (!valore || !*valore) return std::nullopt;
@@ -118,8 +117,7 @@ std::string GetSystemDir() {
         }
         buffer.resize(n); // n includes the terminating null when the buffer was short
     }
-    const auto utf8 = fs::path(buffer).u8string();
-    return conSeparatore(std::string(utf8.begin(), utf8.end()));
+    return conSeparatore(utf8Da(fs::path(buffer)));
 }
 #else
 std::string GetSystemDir() {

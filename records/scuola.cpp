@@ -68,11 +68,6 @@ std::string avviso(const std::string& percorso, const std::string& perche) {
 }
 
 #ifdef _WIN32
-std::string utf8(const std::wstring& s) {
-    const auto u = std::filesystem::path(s).u8string();
-    return std::string(u.begin(), u.end());
-}
-
 // The folder of the data that every user of the machine shares.
 std::optional<std::wstring> cartellaProgramData() {
     PWSTR cartella = nullptr;
@@ -108,7 +103,7 @@ std::vector<std::string> percorsiScuola() {
 #ifdef _WIN32
     const auto cartella = cartellaProgramData();
     if (!cartella) return {};
-    return {conSeparatore(utf8(*cartella), '\\') + "Vorbello\\" + kFileScuola};
+    return {conSeparatore(utf8Da(*cartella), '\\') + "Vorbello\\" + kFileScuola};
 #else
     return percorsiXdg(std::getenv("XDG_CONFIG_DIRS"));
 #endif

@@ -18,6 +18,11 @@ namespace fs = std::filesystem;
 
 fs::path percorsoDa(const std::string& utf8) { return fs::path(std::u8string(utf8.begin(), utf8.end())); }
 
+std::string utf8Da(const fs::path& percorso) {
+    const std::u8string testo = percorso.u8string();
+    return std::string(testo.begin(), testo.end());
+}
+
 namespace {
 
 FileBreve nonLetto(FileBreve::Esito esito, std::error_code e = {}) { return {esito, {}, e}; }

@@ -11,8 +11,9 @@
 
 namespace vorbello {
 
-// The path that UTF-8 text names.
+// The path that UTF-8 text names, and the UTF-8 text of a path.
 std::filesystem::path percorsoDa(const std::string& utf8);
+std::string utf8Da(const std::filesystem::path& percorso);
 
 // What reading a short file gave.
 struct FileBreve {

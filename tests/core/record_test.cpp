@@ -22,11 +22,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string utf8(const fs::path& p) {
-    const auto s = p.u8string();
-    return std::string(s.begin(), s.end());
-}
-
 bool comeRoot() {
 #ifdef _WIN32
     return false;
@@ -42,7 +37,7 @@ protected:
         std::random_device caso;
         radice = fs::temp_directory_path() / ("vorbello-record-" + std::to_string(caso()));
         fs::create_directories(radice);
-        cartella = conSeparatore(utf8(radice));
+        cartella = conSeparatore(utf8Da(radice));
     }
     void TearDown() override {
         std::error_code e;
@@ -409,7 +404,7 @@ TEST_P(CartellaInsolita, IsCreatedAndItsRecordsAreRead) {
     ASSERT_EQ(preparaCartella(dentro), std::nullopt);
     EXPECT_EQ(creaSeManca(dentro + kFilePunti), std::nullopt);
     EXPECT_EQ(Leggifiletxt(dentro + kFilePunti).testo, "");
-    const fs::path file = fs::path(std::u8string(dentro.begin(), dentro.end())) / kFileNome;
+    const fs::path file = percorsoDa(dentro) / kFileNome;
     std::ofstream(file, std::ios::binary) << "Anna\r\n";
     EXPECT_EQ(creaSeManca(dentro + kFileNome), std::nullopt);
     const Lettura l = Leggifiletxt(dentro + kFileNome);
@@ -451,8 +446,7 @@ TEST(GetSystemDir, EndsInTheSeparator) {
     // The Windows directory, as the system names it, with one backslash.
     const wchar_t* radice = _wgetenv(L"SystemRoot");
     ASSERT_NE(radice, nullptr);
-    const auto atteso = fs::path(radice).u8string();
-    EXPECT_EQ(cartella, conSeparatore(std::string(atteso.begin(), atteso.end()), '\\'));
+    EXPECT_EQ(cartella, conSeparatore(utf8Da(fs::path(radice)), '\\'));
     EXPECT_TRUE(fs::is_directory(fs::path(radice)));
     EXPECT_EQ(cartella[1], ':');
 #else

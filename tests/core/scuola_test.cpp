@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "records/scuola.h"
+#include "runtime/file.h"
 
 #include <cstdlib>
 #ifndef _WIN32
@@ -20,11 +21,6 @@ using namespace vorbello;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string utf8(const fs::path& p) {
-    const auto s = p.u8string();
-    return std::string(s.begin(), s.end());
-}
 
 // Directories of the test's own, standing for the machine's, removed
 // afterwards.
@@ -44,7 +40,7 @@ protected:
     void scrivi(std::string_view byte, const char* cartella = "prima") const {
         std::ofstream(file(cartella), std::ios::binary) << byte;
     }
-    TestiScuola leggi() const { return leggiTestiScuola({utf8(file("prima")), utf8(file("seconda"))}); }
+    TestiScuola leggi() const { return leggiTestiScuola({utf8Da(file("prima")), utf8Da(file("seconda"))}); }
 
     fs::path radice;
 };
@@ -143,7 +139,7 @@ TEST_F(FileScuola, AtMost64KiBAreRead) {
     t = leggi();
     EXPECT_EQ(t.scuola, kNostri.scuola);
     ASSERT_EQ(t.avvisi.size(), 1u);
-    EXPECT_EQ(t.avvisi[0], "non riesco a leggere il file del menu \"" + utf8(file()) +
+    EXPECT_EQ(t.avvisi[0], "non riesco a leggere il file del menu \"" + utf8Da(file()) +
                                "\": è più lungo di 64 KiB. Il menu mostra i testi del gioco.");
 }
 
@@ -196,7 +192,7 @@ TEST_F(FileScuola, AnUnusableFileIsToldAndTheNextPlaceRead) {
     const TestiScuola t = leggi();
     EXPECT_EQ(t.scuola, "Seconda");
     ASSERT_EQ(t.avvisi.size(), 1u);
-    EXPECT_EQ(t.avvisi[0], "non riesco a leggere il file del menu \"" + utf8(file()) +
+    EXPECT_EQ(t.avvisi[0], "non riesco a leggere il file del menu \"" + utf8Da(file()) +
                                "\": al suo posto c'è una cartella. Il menu mostra i testi del gioco.");
 }
 
@@ -215,7 +211,7 @@ TEST_P(MenuSpeciale, IsNeverWaitedFor) {
     EXPECT_LT(std::chrono::steady_clock::now() - inizio, std::chrono::seconds(5));
     EXPECT_EQ(t.scuola, kNostri.scuola);
     ASSERT_EQ(t.avvisi.size(), 1u);
-    EXPECT_EQ(t.avvisi[0], "non riesco a leggere il file del menu \"" + utf8(file()) +
+    EXPECT_EQ(t.avvisi[0], "non riesco a leggere il file del menu \"" + utf8Da(file()) +
                                "\": non è un file di testo normale. Il menu mostra i testi del gioco.");
 }
 
@@ -260,7 +256,7 @@ TEST(PercorsiScuola, AreThoseOfThisSystem) {
     ASSERT_NE(dati, nullptr);
     const std::vector<std::string> percorsi = percorsiScuola();
     ASSERT_EQ(percorsi.size(), 1u);
-    EXPECT_EQ(percorsi[0], utf8(fs::path(dati) / "Vorbello" / "vorbello.ini"));
+    EXPECT_EQ(percorsi[0], utf8Da(fs::path(dati) / "Vorbello" / "vorbello.ini"));
 #else
     const char* prima = std::getenv("XDG_CONFIG_DIRS");
     const std::string salvata = prima ? prima : "";
