@@ -50,7 +50,8 @@ Voci vociDa(std::string_view testo) {
         testo.remove_prefix(a == std::string_view::npos ? testo.size() : a + 1);
         if (riga.starts_with('[')) {
             const auto chiusa = riga.find(']');
-            if (chiusa != std::string_view::npos) nelMenu = ugualiSenzaMaiuscole(senzaBianchi(riga.substr(1, chiusa - 1)), kSezione);
+            if (chiusa != std::string_view::npos)
+                nelMenu = ugualiSenzaMaiuscole(senzaBianchi(riga.substr(1, chiusa - 1)), kSezione);
             continue;
         }
         const auto uguale = riga.find('=');
@@ -119,10 +120,13 @@ TestiScuola leggiTestiScuola(const std::vector<std::string>& percorsi) {
         case FileBreve::Esito::letto: break;
         case FileBreve::Esito::nonNormale: testi.avvisi.push_back(avviso(percorso, kNonUnFile)); continue;
         case FileBreve::Esito::troppoLungo:
-            testi.avvisi.push_back(avviso(percorso, "è più lungo di " + std::to_string(kMassimoByteScuola / 1024) + " KiB"));
+            testi.avvisi.push_back(
+                avviso(percorso, "è più lungo di " + std::to_string(kMassimoByteScuola / 1024) + " KiB"));
             continue;
         case FileBreve::Esito::errore:
-            if (f.errore != std::errc::no_such_file_or_directory) testi.avvisi.push_back(avviso(percorso, motivoGuasto(f.errore)));
+            // A missing file is no failure: most machines have none.
+            if (f.errore != std::errc::no_such_file_or_directory)
+                testi.avvisi.push_back(avviso(percorso, motivoGuasto(f.errore)));
             continue;
         }
         const Voci voci = vociDa(testoDaByte(f.byte));

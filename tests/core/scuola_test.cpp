@@ -90,8 +90,8 @@ INSTANTIATE_TEST_SUITE_P(Tabella, MenuDaFile, ::testing::Values(
              "https://collodi.example.it/#classi", "M. Rossi & L. Bianchi"},
     CasoMenu{"commento_e_virgolette_sono_testo", "[menu]\nscuola=\"Collodi\" ; la nostra\nsito='x' # y\n", "",
              "\"Collodi\" ; la nostra", "'x' # y", ""},
-    CasoMenu{"barre_rovesciate", "[menu]\nrecapito=\\\\server\\segreteria\\n\\t055\n", "\\\\server\\segreteria\\n\\t055",
-             "", "", ""},
+    CasoMenu{"barre_rovesciate", "[menu]\nrecapito=\\\\server\\segreteria\\n\\t055\n",
+             "\\\\server\\segreteria\\n\\t055", "", "", ""},
     CasoMenu{"bianchi_attorno_all_uguale", "[menu]\n  sito  =   www.collodi.example.it \t\n\tscuola\t=\tCollodi\n", "",
              "Collodi", "www.collodi.example.it", ""},
     CasoMenu{"un_secondo_uguale_nel_testo", "[menu]\nsito=https://x.example.it/?a=1&b=2\n", "", "",
@@ -147,7 +147,7 @@ TEST_F(FileScuola, AHugeFileIsToldWithoutReadingIt) {
     {
         std::ofstream grande(file(), std::ios::binary);
         grande << "[menu]\nscuola=Collodi\n";
-        grande.seekp(std::streamoff{256} << 20); // 256 MiB
+        grande.seekp(std::streamoff{16} << 20); // 16 MiB
         grande << 'x';
     }
     const TestiScuola t = leggi();

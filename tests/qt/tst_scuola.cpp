@@ -49,8 +49,10 @@ void TestScuola::theMenuShowsTheSchoolsTexts_data() {
     const QStringList predefinite{recapito, scuola, sito, insegnante};
     QTest::newRow("nessun file") << QByteArray() << predefinite;
     QTest::newRow("tutte le voci, con punto e virgola e virgolette")
-        << QByteArray("[menu]\nrecapito=Segreteria: 055 123456; fax 055 654321\nscuola=Scuola \"Carlo Collodi\", Firenze\n"
-                      "sito=www.collodi.example.it # sito nuovo\ninsegnante=maestra.rossi@collodi.example.it\n")
+        << QByteArray("[menu]\nrecapito=Segreteria: 055 123456; fax 055 654321\n"
+                      "scuola=Scuola \"Carlo Collodi\", Firenze\n"
+                      "sito=www.collodi.example.it # sito nuovo\n"
+                      "insegnante=maestra.rossi@collodi.example.it\n")
         << QStringList{"Segreteria: 055 123456; fax 055 654321", "Scuola \"Carlo Collodi\", Firenze",
                        "www.collodi.example.it # sito nuovo", "maestra.rossi@collodi.example.it"};
     QTest::newRow("una sola voce, le altre vuote o assenti")
