@@ -76,7 +76,7 @@ inline constexpr RigaTimer kTimer1{"Timer1", 1000, true};
 // The menu bar, in its order: the maker's credit line with its drop-down
 // (the postal address), the command `new` with no drop-down, then the
 // school's name, its web address and the contact address. The school's four
-// texts are the school's to set (window/scuola.h).
+// texts are the school's to set (records/scuola.h).
 struct VoceMenu {
     const char* nome;
     const char* testo;

@@ -14,12 +14,12 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "records/scuola.h"
 #include "runtime/qt/annuncio.h"
 #include "runtime/qt/caratteri.h"
 #include "runtime/qt/colori.h"
 #include "runtime/qt/immagini.h"
 #include "runtime/qt/trova.h"
-#include "window/scuola.h"
 
 namespace vorbello {
 
@@ -322,7 +322,7 @@ void Finestra::costruisciMenu() {
     // The school's texts are plain text: an ampersand is shown, never taken
     // for an access key.
     const TestiScuola scuola = leggiTestiScuola();
-    const auto testo = [](QString t) { return t.replace(QLatin1Char('&'), QStringLiteral("&&")); };
+    const auto testo = [](const std::string& t) { return qtesto(t).replace(QLatin1Char('&'), QStringLiteral("&&")); };
     QMenuBar* barra = menuBar();
     QMenu* credito = barra->addMenu(QString::fromUtf8(kMenuCredito.testo));
     credito->setObjectName(QString::fromLatin1(kMenuCredito.nome));
