@@ -375,7 +375,9 @@ TEST_F(Partita, AProblemIsDescribedThenFocusedThenEmptied) {
         EXPECT_EQ(d.substr(d.size() - coda.size()), coda);
         const std::string parole = d.substr(0, d.size() - coda.size());
         EXPECT_EQ(f().annunci.size(), annunciato ? 1u : 0u);
-        if (annunciato && !f().annunci.empty()) EXPECT_EQ(f().annunci.back(), parole);
+        if (annunciato && !f().annunci.empty()) {
+            EXPECT_EQ(f().annunci.back(), parole);
+        }
         // The words say the problem on screen.
         EXPECT_EQ(parole, problemaInParole(std::stoi(f().e("lblnum2").caption), std::stoi(f().e("lbldeno").caption),
                                            std::stoi(f().e("lblnum1").caption)));
@@ -448,7 +450,9 @@ TEST_F(Partita, EachTickCountsOneSecond) {
         const Conto c = t().stato().conto;
         ASSERT_EQ(c.restanti, 900 - k);
         ASSERT_EQ(c.testo(), f().e("lblconto").caption);
-        if (auto a = attesi.find(k); a != attesi.end()) EXPECT_EQ(f().e("lblconto").caption, a->second) << k;
+        if (auto a = attesi.find(k); a != attesi.end()) {
+            EXPECT_EQ(f().e("lblconto").caption, a->second) << k;
+        }
     }
     EXPECT_EQ(dialoghi.chiamate.size(), 2u) << "a dialog before the time-out";
 }
@@ -480,7 +484,9 @@ TEST_P(ScadenzaTest, TheTimeOutAsksTellsAndAsksAgain) {
     EXPECT_EQ(finito, s.fine);
     EXPECT_FALSE(dialoghi.rispostaMancante);
     for (const Chiamata& c : dialoghi.chiamate)
-        if (c.prompt == "Tempo scaduto") EXPECT_TRUE(c.titolo.empty() && c.pulsanti == msg::OKOnly);
+        if (c.prompt == "Tempo scaduto") {
+            EXPECT_TRUE(c.titolo.empty() && c.pulsanti == msg::OKOnly);
+        }
     if (s.fine) return;
     EXPECT_FALSE(f().t().enabled);
     EXPECT_EQ(piattaforma.beep, 1);
@@ -551,7 +557,9 @@ TEST_P(ScadenzaSottoLaConfermaTest, TheTimeOutWaitsForThePupilsConfirmation) {
     EXPECT_EQ(finito, s.fine);
     EXPECT_EQ(piuAperti, 1);
     EXPECT_FALSE(dialoghi.rispostaMancante);
-    if (!s.fine) EXPECT_FALSE(f().t().enabled);
+    if (!s.fine) {
+        EXPECT_FALSE(f().t().enabled);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
