@@ -120,7 +120,7 @@ QWidget* Tavola::costruisciSuperficie() {
     auto* superficie = new QWidget(this);
     superficie->setObjectName(QStringLiteral("superficie"));
     superficie->setFixedSize(pixel(kLarghezza), pixel(kAltezza));
-    QPalette sfondo = superficie->palette();
+    QPalette sfondo = tavolozzaStandard(); // the desktop theme stops at the surface
     sfondo.setColor(QPalette::Window, qcolore(kSfondo));
     superficie->setPalette(sfondo);
     superficie->setAutoFillBackground(true);

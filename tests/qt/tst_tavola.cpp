@@ -127,7 +127,7 @@ void TestTavola::controlli() {
     QCOMPARE(e->font().bold(), grassetto);
     QCOMPARE(e->font().italic(), corsivo);
     if (colore.isValid()) QCOMPARE(e->foreColor(), colore);
-    else QCOMPARE(e->foreColor(), QApplication::palette().color(QPalette::WindowText));
+    else QCOMPARE(e->foreColor(), QColor(Qt::black)); // the standard scheme's, whatever the theme
     QCOMPARE(bool(e->alignment() & Qt::AlignHCenter), centrato);
     QCOMPARE(e->frameShape() == QFrame::Box, bordo);
     QCOMPARE(e->adatta(), adatta);
@@ -191,7 +191,7 @@ void TestTavola::barre_data() {
     QTest::addColumn<QColor>("bordo");
     QTest::addColumn<QList<QColor>>("riempimenti");
 
-    const QColor testo = QApplication::palette().color(QPalette::WindowText);
+    const QColor testo = Qt::black; // the standard scheme's window text
     auto uguali = [](int n, int v) { return QList<int>(n, v); };
     auto colori = [](int n, quint32 c) { return QList<QColor>(n, bgr(c)); };
     QList<QColor> shape1 = colori(4, 0xFFFF00);
@@ -246,7 +246,7 @@ void TestTavola::lineAndPicture() {
     Tavola& t = partita->t();
     const Vista v(t);
     QCOMPARE(v.Line2->geometry(), QRect(2760 / 15, 840 / 15 - 2, (4440 - 2760) / 15, 5));
-    QCOMPARE(v.Line2->palette().color(QPalette::Window), QApplication::palette().color(QPalette::WindowText));
+    QCOMPARE(v.Line2->palette().color(QPalette::Window), QColor(Qt::black));
     QCOMPARE(v.Image1->geometry(), QRect(8880 / 15, 1920 / 15, 32, 32));
     QCOMPARE(v.Image1->toolTip(), QStringLiteral("Clicca sotto di me per impostare il Timer"));
     QVERIFY(!v.Image1->pixmap().isNull());
@@ -335,19 +335,6 @@ void TestTavola::theIconIsDrawnOncePerSize() {
     const QImage disegno = t.windowIcon().pixmap(QSize(48, 48), 1.0).toImage();
     QVERIFY(disegno.pixelColor(24, 24).alpha() > 0);
 }
-
-namespace {
-// The relative luminance and the contrast ratio of two colours, as the web's
-// accessibility guidelines define them.
-double luminanza(const QColor& c) {
-    const auto lineare = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * lineare(c.redF()) + 0.7152 * lineare(c.greenF()) + 0.0722 * lineare(c.blueF());
-}
-double contrasto(const QColor& a, const QColor& b) {
-    const double la = luminanza(a), lb = luminanza(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-} // namespace
 
 void TestTavola::aFocusedButtonShowsAMarkThatStandsOut_data() {
     QTest::addColumn<QString>("pulsante");
