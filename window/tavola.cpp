@@ -19,6 +19,7 @@
 #include "window/colori.h"
 #include "window/disegno.h"
 #include "window/immagini.h"
+#include "window/riga.h"
 #include "window/scuola.h"
 #include "window/trova.h"
 
@@ -111,6 +112,7 @@ void Tavola::costruisci() {
     // in a design font only when the window is prepared.
     superficie->setFont(carattere(kCarattereFinestra));
     trovaControlli(superficie);
+    new RigaEtichette({{Label12, false}, {lblnome, true}, {Label13, false}, {lblpunti, true}}, superficie);
     collegaControlli();
     nominaPunteggi();
     annuncio_ = new Annuncio(superficie);
