@@ -61,6 +61,16 @@ struct Controllo {
 
 extern const std::vector<Controllo> kControlli;
 
+// The record line, read left to right: a label that grows with its caption
+// pushes those after it right, and where the window ends the record
+// holder's name and the points give way (window/disposizione.h).
+struct MembroRiga {
+    const char* nome;
+    bool riducibile; // may be cut where the window ends
+};
+inline constexpr std::array<MembroRiga, 4> kRigaRecord{
+    {{"Label12", false}, {"lblnome", true}, {"Label13", false}, {"lblpunti", true}}};
+
 // The controls that take the focus, in tab order.
 inline constexpr std::array<const char*, 3> kOrdineTab{"cmdExit", "cmdNext", "txtAnswer"};
 

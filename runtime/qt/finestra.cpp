@@ -19,6 +19,7 @@
 #include "runtime/qt/caratteri.h"
 #include "runtime/qt/colori.h"
 #include "runtime/qt/immagini.h"
+#include "runtime/qt/riga.h"
 #include "runtime/qt/trova.h"
 
 namespace vorbello {
@@ -194,6 +195,10 @@ void Finestra::costruisci() {
     // in a design font only when the window is prepared.
     superficie->setFont(carattere(kCarattereFinestra));
     collegaControlli(superficie);
+    std::vector<RigaEtichette::Membro> rigaRecord;
+    for (const MembroRiga& m : kRigaRecord)
+        rigaRecord.push_back({trovaControllo<vorbello::Etichetta>(superficie, m.nome), m.riducibile});
+    new RigaEtichette(std::move(rigaRecord), superficie);
     annuncio_ = new Annuncio(superficie);
 }
 
@@ -201,7 +206,7 @@ QWidget* Finestra::costruisciSuperficie() {
     auto* superficie = new QWidget(this);
     superficie->setObjectName(QStringLiteral("superficie"));
     superficie->setFixedSize(pixel(kLarghezza), pixel(kAltezza));
-    QPalette sfondo = superficie->palette();
+    QPalette sfondo = tavolozzaStandard(); // the desktop theme stops at the surface
     sfondo.setColor(QPalette::Window, qcolore(kSfondo));
     superficie->setPalette(sfondo);
     superficie->setAutoFillBackground(true);
