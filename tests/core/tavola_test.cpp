@@ -36,6 +36,12 @@ protected:
     void ticks(int n) {
         for (int i = 0; i < n; ++i) f().tick();
     }
+    // The texts of the dialogs shown from the one numbered primo on.
+    std::vector<std::string> visteDa(std::size_t primo) const {
+        std::vector<std::string> testi;
+        for (std::size_t k = primo; k < dialoghi.chiamate.size(); ++k) testi.push_back(dialoghi.chiamate[k].prompt);
+        return testi;
+    }
     // Where in the record of calls the entry stands; the end when missing.
     std::ptrdiff_t dove(const std::string& voce) {
         const auto& r = f().registro;
@@ -478,8 +484,7 @@ TEST_P(ScadenzaTest, TheTimeOutAsksTellsAndAsksAgain) {
     } catch (const FineProgramma&) {
         finito = true;
     }
-    std::vector<std::string> visti;
-    for (std::size_t k = prima; k < dialoghi.chiamate.size(); ++k) visti.push_back(dialoghi.chiamate[k].prompt);
+    const std::vector<std::string> visti = visteDa(prima);
     EXPECT_EQ(visti, s.visti);
     EXPECT_EQ(finito, s.fine);
     EXPECT_FALSE(dialoghi.rispostaMancante);
@@ -551,8 +556,7 @@ TEST_P(ScadenzaSottoLaConfermaTest, TheTimeOutWaitsForThePupilsConfirmation) {
     } catch (const FineProgramma&) {
         finito = true;
     }
-    std::vector<std::string> visti;
-    for (std::size_t k = prima; k < dialoghi.chiamate.size(); ++k) visti.push_back(dialoghi.chiamate[k].prompt);
+    const std::vector<std::string> visti = visteDa(prima);
     EXPECT_EQ(visti, s.visti);
     EXPECT_EQ(finito, s.fine);
     EXPECT_EQ(piuAperti, 1);
