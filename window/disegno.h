@@ -61,6 +61,16 @@ struct Controllo {
 
 extern const std::vector<Controllo> kControlli;
 
+// The record line, read left to right: a label that grows with its caption
+// pushes those after it right, and where the window ends the record
+// holder's name and the points give way (window/disposizione.h).
+struct MembroRiga {
+    const char* nome;
+    bool riducibile; // may be cut where the window ends
+};
+inline constexpr std::array<MembroRiga, 4> kRigaRecord{
+    {{"Label12", false}, {"lblnome", true}, {"Label13", false}, {"lblpunti", true}}};
+
 // The controls that take the focus, in tab order.
 inline constexpr std::array<const char*, 3> kOrdineTab{"cmdExit", "cmdNext", "txtAnswer"};
 
@@ -76,7 +86,7 @@ inline constexpr RigaTimer kTimer1{"Timer1", 1000, true};
 // The menu bar, in its order: the maker's credit line with its drop-down
 // (the postal address), the command `new` with no drop-down, then the
 // school's name, its web address and the contact address. The school's four
-// texts are the school's to set (window/scuola.h).
+// texts are the school's to set (records/scuola.h).
 struct VoceMenu {
     const char* nome;
     const char* testo;

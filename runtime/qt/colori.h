@@ -1,8 +1,7 @@
 #pragma once
 // Colours of the design: 0x00BBGGRR, or a system colour when the top byte is
-// 0x80.
+// 0x80, which takes its value from the standard light scheme.
 
-#include <QApplication>
 #include <QColor>
 #include <QPalette>
 
@@ -11,16 +10,15 @@
 namespace vorbello {
 
 inline QColor qcolore(Colore c) {
-    if ((c & 0xFF000000u) == 0x80000000u) {
-        const QPalette p = QApplication::palette();
-        switch (c & 0xFF) {
-        case 5: return p.color(QPalette::Base);        // window background
-        case 8: return p.color(QPalette::WindowText);  // window text
-        case 18: return p.color(QPalette::ButtonText); // button text
-        default: return p.color(QPalette::WindowText);
-        }
-    }
+    c = coloreStandard(c);
     return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
 }
+
+// Every role of the standard light scheme, in every colour group: the
+// palette of the window's surface, so that none of the desktop theme's
+// colours reaches a control of the design, whose backgrounds are fixed. The
+// menu bar, the dialogs, the tooltips and the context menus are not on the
+// surface: they keep the desktop's theme, with its own backgrounds.
+QPalette tavolozzaStandard();
 
 } // namespace vorbello

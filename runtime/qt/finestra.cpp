@@ -14,12 +14,13 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "records/scuola.h"
 #include "runtime/qt/annuncio.h"
 #include "runtime/qt/caratteri.h"
 #include "runtime/qt/colori.h"
 #include "runtime/qt/immagini.h"
+#include "runtime/qt/riga.h"
 #include "runtime/qt/trova.h"
-#include "window/scuola.h"
 
 namespace vorbello {
 
@@ -194,6 +195,10 @@ void Finestra::costruisci() {
     // in a design font only when the window is prepared.
     superficie->setFont(carattere(kCarattereFinestra));
     collegaControlli(superficie);
+    std::vector<RigaEtichette::Membro> rigaRecord;
+    for (const MembroRiga& m : kRigaRecord)
+        rigaRecord.push_back({trovaControllo<vorbello::Etichetta>(superficie, m.nome), m.riducibile});
+    new RigaEtichette(std::move(rigaRecord), superficie);
     annuncio_ = new Annuncio(superficie);
 }
 
@@ -201,7 +206,7 @@ QWidget* Finestra::costruisciSuperficie() {
     auto* superficie = new QWidget(this);
     superficie->setObjectName(QStringLiteral("superficie"));
     superficie->setFixedSize(pixel(kLarghezza), pixel(kAltezza));
-    QPalette sfondo = superficie->palette();
+    QPalette sfondo = tavolozzaStandard(); // the desktop theme stops at the surface
     sfondo.setColor(QPalette::Window, qcolore(kSfondo));
     superficie->setPalette(sfondo);
     superficie->setAutoFillBackground(true);
@@ -322,7 +327,7 @@ void Finestra::costruisciMenu() {
     // The school's texts are plain text: an ampersand is shown, never taken
     // for an access key.
     const TestiScuola scuola = leggiTestiScuola();
-    const auto testo = [](QString t) { return t.replace(QLatin1Char('&'), QStringLiteral("&&")); };
+    const auto testo = [](const std::string& t) { return qtesto(t).replace(QLatin1Char('&'), QStringLiteral("&&")); };
     QMenuBar* barra = menuBar();
     QMenu* credito = barra->addMenu(QString::fromUtf8(kMenuCredito.testo));
     credito->setObjectName(QString::fromLatin1(kMenuCredito.nome));

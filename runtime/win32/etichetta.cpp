@@ -53,7 +53,10 @@ void Etichetta::setCaption(const std::string& testo) {
         if (testo_.find(L'&') != std::wstring::npos) finestra_.accessibile().nome(hwnd_, testo_);
         else finestra_.accessibile().nomeDalTesto(hwnd_);
     }
-    if (c_.adatta) disponi();
+    if (c_.adatta) {
+        disponi();
+        finestra_.misurata(*this);
+    }
     InvalidateRect(hwnd_, nullptr, FALSE);
 }
 
@@ -81,7 +84,7 @@ UINT Etichetta::formato() const {
 // centred; the caption is measured in the label's own font.
 void Etichetta::disponi() {
     Aspetto& a = finestra_.aspetto();
-    int x = a.px(c_.L), y = a.px(c_.T), w = a.px(c_.W), h = a.px(c_.H);
+    int w = a.px(c_.W), h = a.px(c_.H);
     if (c_.adatta) {
         HDC dc = GetDC(hwnd_);
         RECT misura{0, 0, 0, 0};
@@ -93,13 +96,26 @@ void Etichetta::disponi() {
         ReleaseDC(hwnd_, dc);
         const int bordo = c_.bordo ? a.scala(1) : 0;
         const int rientro = c_.bordo ? a.scala(1) : 0;
-        const int serve = misura.right + 2 * bordo + (c_.allinea == disegno::Allinea::Centro ? 0 : rientro);
-        const int alto = misura.bottom + 2 * bordo + rientro;
-        const int limite = a.px(finestra_.limiteDestro(c_)) - x;
-        w = std::min(std::max(w, serve), std::max(limite, w));
-        h = std::max(h, alto);
+        w = std::max(w, int(misura.right) + 2 * bordo + (c_.allinea == disegno::Allinea::Centro ? 0 : rientro));
+        h = std::max(h, int(misura.bottom) + 2 * bordo + rientro);
     }
-    SetWindowPos(hwnd_, nullptr, x, y, w, h, SWP_NOZORDER | SWP_NOACTIVATE);
+    intera_ = w;
+    SetWindowPos(hwnd_, nullptr, a.px(c_.L), a.px(c_.T), w, h, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Etichetta::limita(int larghezza) {
+    RECT r;
+    GetClientRect(hwnd_, &r);
+    const int w = c_.adatta ? std::min(larghezza, intera_) : int(r.right);
+    if (w != r.right) SetWindowPos(hwnd_, nullptr, 0, 0, w, r.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Etichetta::sposta(int sinistra) {
+    RECT r;
+    GetWindowRect(hwnd_, &r);
+    MapWindowPoints(nullptr, GetParent(hwnd_), reinterpret_cast<POINT*>(&r), 2);
+    if (r.left != sinistra)
+        SetWindowPos(hwnd_, nullptr, sinistra, r.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void Etichetta::dipingi() {

@@ -36,6 +36,11 @@ public:
     HWND hwnd() const { return hwnd_; }
     // Places the label at the window's DPI (and sizes it to its caption).
     void disponi();
+    // The width its whole caption needs, never below the design's (pixels).
+    int larghezzaIntera() const { return intera_; }
+    // On the record line: its width (at most the whole) and its left edge.
+    void limita(int larghezza);
+    void sposta(int sinistra);
 
     static void registra(HINSTANCE istanza);
 
@@ -51,6 +56,7 @@ private:
     Colore colore_;
     bool nomeProprio_ = false;
     bool mouse_ = false; // takes the mouse (a tooltip, a pointer of its own)
+    int intera_ = 0;
 };
 
 } // namespace vorbello::win32

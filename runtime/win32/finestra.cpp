@@ -9,6 +9,7 @@
 #include "runtime/win32/identificativi.h"
 #include "runtime/win32/risorse.h"
 #include "runtime/win32/testo.h"
+#include "window/disposizione.h"
 
 namespace vorbello::win32 {
 
@@ -88,7 +89,7 @@ void FinestraTavola::registra(HINSTANCE istanza) {
     Etichetta::registra(istanza);
 }
 
-FinestraTavola::FinestraTavola(HINSTANCE istanza, const TestiMenu& menu) {
+FinestraTavola::FinestraTavola(HINSTANCE istanza, const TestiScuola& menu) {
     hwnd_ = CreateWindowExW(0, kClasseTavola, largo(kCaptionFinestra).c_str(), kStile, CW_USEDEFAULT, CW_USEDEFAULT, 100, 100, nullptr,
                             nullptr, istanza, this);
     if (!hwnd_) throw std::runtime_error("CreateWindowExW");
@@ -177,7 +178,7 @@ void FinestraTavola::suggerimento(HWND controllo, const char* testo) {
     SendMessageW(suggerimenti_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info));
 }
 
-void FinestraTavola::costruisciMenu(const TestiMenu& testi) {
+void FinestraTavola::costruisciMenu(const TestiScuola& testi) {
     HMENU barra = CreateMenu();
     HMENU autore = CreatePopupMenu();
     AppendMenuW(autore, MF_STRING, kIdVoceMenu, testoMenu(testi.recapito).c_str());
@@ -189,20 +190,44 @@ void FinestraTavola::costruisciMenu(const TestiMenu& testi) {
     SetMenu(hwnd_, barra); // destroyed with the window
 }
 
-int FinestraTavola::limiteDestro(const Controllo& c) const {
-    int limite = kLarghezza;
-    for (const Controllo& altro : kControlli) {
-        if (&altro == &c || altro.tipo != TipoControllo::Etichetta || altro.L <= c.L) continue;
-        const bool stessaRiga = altro.T < c.T + c.H && c.T < altro.T + altro.H;
-        if (stessaRiga) limite = std::min(limite, altro.L);
+void FinestraTavola::misurata(const Etichetta& e) {
+    for (const MembroRiga& m : kRigaRecord)
+        if (std::string_view(m.nome) == e.controllo().nome) {
+            disponiRigaRecord();
+            return;
+        }
+}
+
+// The record line by the core's rule: a label that grows pushes those after
+// it right, and where the window ends the name and the points give way. A
+// cut label ends a little short of its room: the labels after it close up.
+void FinestraTavola::disponiRigaRecord() {
+    Aspetto& a = *aspetto_;
+    std::vector<Etichetta*> riga;
+    std::vector<VoceRiga> voci;
+    for (const MembroRiga& m : kRigaRecord) {
+        Etichetta& e = trova(etichette_, m.nome, "l'etichetta");
+        riga.push_back(&e);
+        voci.push_back({a.px(e.controllo().L), a.px(e.controllo().W), e.larghezzaIntera(), m.riducibile});
     }
-    return limite;
+    const int larghezza = a.px(kLarghezza);
+    const std::vector<PostoRiga> posti = disponiRiga(voci, larghezza);
+    for (std::size_t k = 0; k < riga.size(); ++k) {
+        riga[k]->limita(posti[k].larghezza);
+        RECT r;
+        GetClientRect(riga[k]->hwnd(), &r);
+        voci[k].larghezza = r.right;
+        voci[k].riducibile = false;
+    }
+    const std::vector<PostoRiga> finali = disponiRiga(voci, larghezza);
+    for (std::size_t k = 0; k < riga.size(); ++k) riga[k]->sposta(finali[k].sinistra);
 }
 
 void FinestraTavola::disponi() {
     Aspetto& a = *aspetto_;
     for (const auto& b : barre_) b->disponi();
     for (const auto& e : etichette_) e->disponi();
+    disponiRigaRecord();
     txtAnswer_->disponi();
     for (const auto& p : pulsanti_) p->disponi();
     const int spessore = a.scala(kLineaSpessore);
@@ -572,7 +597,7 @@ LRESULT CALLBACK FinestraTavola::procImmagine(HWND hwnd, UINT msg, WPARAM wp, LP
 
 // ---- The window system ----
 
-Sistema::Sistema(HINSTANCE istanza, TestiMenu menu) : istanza_(istanza), menu_(std::move(menu)) {
+Sistema::Sistema(HINSTANCE istanza, TestiScuola menu) : istanza_(istanza), menu_(std::move(menu)) {
     FinestraTavola::registra(istanza);
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof wc;

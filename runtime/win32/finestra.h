@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "records/scuola.h"
 #include "runtime/forma.h"
 #include "runtime/win32/accessibile.h"
 #include "runtime/win32/aspetto.h"
@@ -51,14 +52,9 @@ private:
     bool attivo_ = false;
 };
 
-// The four informational texts of the menu bar.
-struct TestiMenu {
-    std::string recapito, scuola, sito, insegnante;
-};
-
 class FinestraTavola : public forma::Forma {
 public:
-    FinestraTavola(HINSTANCE istanza, const TestiMenu& menu);
+    FinestraTavola(HINSTANCE istanza, const TestiScuola& menu);
     ~FinestraTavola() override;
     FinestraTavola(const FinestraTavola&) = delete;
     FinestraTavola& operator=(const FinestraTavola&) = delete;
@@ -92,9 +88,9 @@ public:
     // Sets the pointer the design gives; false where the control keeps its own.
     bool puntatore(disegno::Puntatore p);
     disegno::Puntatore puntatoreQui() const;
-    // The right edge, in twips, that a label sizing to its caption never
-    // passes: the left edge of the next label on its row, or the window's.
-    int limiteDestro(const disegno::Controllo& c) const;
+    // A label that sizes to its caption has measured a new one: the record
+    // line follows it.
+    void misurata(const Etichetta& e);
 
 private:
     static LRESULT CALLBACK procTavola(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
@@ -103,9 +99,10 @@ private:
     LRESULT messaggio(UINT msg, WPARAM wp, LPARAM lp);
 
     void costruisci();
-    void costruisciMenu(const TestiMenu& testi);
+    void costruisciMenu(const TestiScuola& testi);
     void suggerimento(HWND controllo, const char* testo);
     void disponi();
+    void disponiRigaRecord();
     void dimensionaFinestra(const RECT* suggerito);
     void cambiaDpi(UINT dpi, const RECT* suggerito);
     void spostaFuoco(bool avanti);
@@ -138,7 +135,7 @@ private:
 // current event, through a message-only window of its own.
 class Sistema : public forma::Sistema {
 public:
-    Sistema(HINSTANCE istanza, TestiMenu menu);
+    Sistema(HINSTANCE istanza, TestiScuola menu);
     ~Sistema() override;
     std::unique_ptr<forma::Forma> nuovaForma() override;
     void poi(std::function<void()> passo) override;
@@ -146,7 +143,7 @@ public:
 private:
     static LRESULT CALLBACK procPoi(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
     HINSTANCE istanza_;
-    TestiMenu menu_;
+    TestiScuola menu_;
     HWND poi_ = nullptr;
 };
 

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <exception>
 
+#include "records/scuola.h"
 #include "runtime/errore.h"
 #include "runtime/generatore.h"
 #include "runtime/win32/dialoghi.h"
@@ -46,12 +47,6 @@ bool guastoDiProva() {
     return valore && std::strcmp(valore, "1") == 0;
 }
 
-// The menu's informational texts until a school sets its own.
-win32::TestiMenu testiMenu() {
-    return {"Recapito: la segreteria della tua scuola", "La tua scuola, nella tua città", "Il sito della scuola",
-            "Scrivi all'insegnante"};
-}
-
 } // namespace
 
 int WINAPI wWinMain(HINSTANCE istanza, HINSTANCE, PWSTR, int) {
@@ -68,7 +63,8 @@ int WINAPI wWinMain(HINSTANCE istanza, HINSTANCE, PWSTR, int) {
     win32::Piattaforma piattaforma;
     Generatore generatore;
     try {
-        win32::Sistema sistema(istanza, testiMenu());
+        // The school's menu texts, from %ProgramData%\Vorbello\vorbello.ini.
+        win32::Sistema sistema(istanza, leggiTestiScuola());
         Gioco gioco(sistema, dialoghi, piattaforma, generatore);
         gioco.avvia();
         MSG m;

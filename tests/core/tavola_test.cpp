@@ -36,6 +36,12 @@ protected:
     void ticks(int n) {
         for (int i = 0; i < n; ++i) f().tick();
     }
+    // The texts of the dialogs shown from the one numbered primo on.
+    std::vector<std::string> visteDa(std::size_t primo) const {
+        std::vector<std::string> testi;
+        for (std::size_t k = primo; k < dialoghi.chiamate.size(); ++k) testi.push_back(dialoghi.chiamate[k].prompt);
+        return testi;
+    }
     // Where in the record of calls the entry stands; the end when missing.
     std::ptrdiff_t dove(const std::string& voce) {
         const auto& r = f().registro;
@@ -375,7 +381,9 @@ TEST_F(Partita, AProblemIsDescribedThenFocusedThenEmptied) {
         EXPECT_EQ(d.substr(d.size() - coda.size()), coda);
         const std::string parole = d.substr(0, d.size() - coda.size());
         EXPECT_EQ(f().annunci.size(), annunciato ? 1u : 0u);
-        if (annunciato && !f().annunci.empty()) EXPECT_EQ(f().annunci.back(), parole);
+        if (annunciato && !f().annunci.empty()) {
+            EXPECT_EQ(f().annunci.back(), parole);
+        }
         // The words say the problem on screen.
         EXPECT_EQ(parole, problemaInParole(std::stoi(f().e("lblnum2").caption), std::stoi(f().e("lbldeno").caption),
                                            std::stoi(f().e("lblnum1").caption)));
@@ -448,7 +456,9 @@ TEST_F(Partita, EachTickCountsOneSecond) {
         const Conto c = t().stato().conto;
         ASSERT_EQ(c.restanti, 900 - k);
         ASSERT_EQ(c.testo(), f().e("lblconto").caption);
-        if (auto a = attesi.find(k); a != attesi.end()) EXPECT_EQ(f().e("lblconto").caption, a->second) << k;
+        if (auto a = attesi.find(k); a != attesi.end()) {
+            EXPECT_EQ(f().e("lblconto").caption, a->second) << k;
+        }
     }
     EXPECT_EQ(dialoghi.chiamate.size(), 2u) << "a dialog before the time-out";
 }
@@ -474,13 +484,14 @@ TEST_P(ScadenzaTest, TheTimeOutAsksTellsAndAsksAgain) {
     } catch (const FineProgramma&) {
         finito = true;
     }
-    std::vector<std::string> visti;
-    for (std::size_t k = prima; k < dialoghi.chiamate.size(); ++k) visti.push_back(dialoghi.chiamate[k].prompt);
+    const std::vector<std::string> visti = visteDa(prima);
     EXPECT_EQ(visti, s.visti);
     EXPECT_EQ(finito, s.fine);
     EXPECT_FALSE(dialoghi.rispostaMancante);
     for (const Chiamata& c : dialoghi.chiamate)
-        if (c.prompt == "Tempo scaduto") EXPECT_TRUE(c.titolo.empty() && c.pulsanti == msg::OKOnly);
+        if (c.prompt == "Tempo scaduto") {
+            EXPECT_TRUE(c.titolo.empty() && c.pulsanti == msg::OKOnly);
+        }
     if (s.fine) return;
     EXPECT_FALSE(f().t().enabled);
     EXPECT_EQ(piattaforma.beep, 1);
@@ -545,13 +556,14 @@ TEST_P(ScadenzaSottoLaConfermaTest, TheTimeOutWaitsForThePupilsConfirmation) {
     } catch (const FineProgramma&) {
         finito = true;
     }
-    std::vector<std::string> visti;
-    for (std::size_t k = prima; k < dialoghi.chiamate.size(); ++k) visti.push_back(dialoghi.chiamate[k].prompt);
+    const std::vector<std::string> visti = visteDa(prima);
     EXPECT_EQ(visti, s.visti);
     EXPECT_EQ(finito, s.fine);
     EXPECT_EQ(piuAperti, 1);
     EXPECT_FALSE(dialoghi.rispostaMancante);
-    if (!s.fine) EXPECT_FALSE(f().t().enabled);
+    if (!s.fine) {
+        EXPECT_FALSE(f().t().enabled);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -249,5 +251,16 @@ inline Risponditore::Azione tasto(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoMod
 
 // Colours as the design writes them, 0x00BBGGRR.
 inline QColor bgr(quint32 c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
+
+// The relative luminance and the contrast ratio of two colours, as the web's
+// accessibility guidelines define them.
+inline double luminanza(const QColor& c) {
+    const auto lineare = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * lineare(c.redF()) + 0.7152 * lineare(c.greenF()) + 0.0722 * lineare(c.blueF());
+}
+inline double contrasto(const QColor& a, const QColor& b) {
+    const double la = luminanza(a), lb = luminanza(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 } // namespace prova

@@ -180,7 +180,6 @@ void TestPartita::judging() {
     QFETCH(QString, verdetto);
     QFETCH(quint32, colore);
     QFETCH(QStringList, contatori);
-    Tavola& tv = flusso();
     const Vista v(t());
     QCOMPARE(v.lblnum2->Caption() + QLatin1Char('/') + v.lbldeno->Caption() + QLatin1Char(' ') + v.lblnum1->Caption(),
              QStringLiteral("3/8 16"));
@@ -313,7 +312,6 @@ void TestPartita::exitOnTheRealMessageBox() {
 }
 
 void TestPartita::closeButtonAsksTheSameConfirmation() {
-    Tavola& tv = flusso();
     partita->dialoghi.risposte = {msg::No};
     QVERIFY(!t().close());
     QVERIFY(t().isVisible());

@@ -2,7 +2,11 @@
 // font and colours, the nine bars, the menu, the focus order, the Enter and
 // access-key routing, and what a new problem leaves on screen.
 
+#include <QAccessible>
+#include <QFile>
 #include <QFontInfo>
+#include <QTextDocument>
+#include <climits>
 #include <cmath>
 #include <QProcess>
 #include <QMenuBar>
@@ -10,9 +14,11 @@
 #include <QTest>
 
 #include "aiuto.h"
+#include "records/record.h"
 #include "runtime/qt/colori.h"
 #include "runtime/qt/immagini.h"
 #include "runtime/qt/trova.h"
+#include "window/disegno.h"
 
 using namespace prova;
 
@@ -46,6 +52,10 @@ private slots:
     void accessKeys();
     void autosizeLabelsGrowKeepingTheirCorner();
     void longPlayerNameWrapsInsideItsBox();
+    void theRecordLineNeverCoversALabel_data();
+    void theRecordLineNeverCoversALabel();
+    void aLongPlayerNameDrawsOnlyInItsBox_data();
+    void aLongPlayerNameDrawsOnlyInItsBox();
     void aControlMissingFromTheDesignStopsAtOnce_data();
     void aControlMissingFromTheDesignStopsAtOnce();
 
@@ -127,7 +137,7 @@ void TestTavola::controlli() {
     QCOMPARE(e->font().bold(), grassetto);
     QCOMPARE(e->font().italic(), corsivo);
     if (colore.isValid()) QCOMPARE(e->foreColor(), colore);
-    else QCOMPARE(e->foreColor(), QApplication::palette().color(QPalette::WindowText));
+    else QCOMPARE(e->foreColor(), QColor(Qt::black)); // the standard scheme's, whatever the theme
     QCOMPARE(bool(e->alignment() & Qt::AlignHCenter), centrato);
     QCOMPARE(e->frameShape() == QFrame::Box, bordo);
     QCOMPARE(e->adatta(), adatta);
@@ -191,7 +201,7 @@ void TestTavola::barre_data() {
     QTest::addColumn<QColor>("bordo");
     QTest::addColumn<QList<QColor>>("riempimenti");
 
-    const QColor testo = QApplication::palette().color(QPalette::WindowText);
+    const QColor testo = Qt::black; // the standard scheme's window text
     auto uguali = [](int n, int v) { return QList<int>(n, v); };
     auto colori = [](int n, quint32 c) { return QList<QColor>(n, bgr(c)); };
     QList<QColor> shape1 = colori(4, 0xFFFF00);
@@ -246,7 +256,7 @@ void TestTavola::lineAndPicture() {
     Finestra& t = partita->t();
     const Vista v(t);
     QCOMPARE(v.Line2->geometry(), QRect(2760 / 15, 840 / 15 - 2, (4440 - 2760) / 15, 5));
-    QCOMPARE(v.Line2->palette().color(QPalette::Window), QApplication::palette().color(QPalette::WindowText));
+    QCOMPARE(v.Line2->palette().color(QPalette::Window), QColor(Qt::black));
     QCOMPARE(v.Image1->geometry(), QRect(8880 / 15, 1920 / 15, 32, 32));
     QCOMPARE(v.Image1->toolTip(), QStringLiteral("Clicca sotto di me per impostare il Timer"));
     QVERIFY(!v.Image1->pixmap().isNull());
@@ -335,19 +345,6 @@ void TestTavola::theIconIsDrawnOncePerSize() {
     const QImage disegno = t.windowIcon().pixmap(QSize(48, 48), 1.0).toImage();
     QVERIFY(disegno.pixelColor(24, 24).alpha() > 0);
 }
-
-namespace {
-// The relative luminance and the contrast ratio of two colours, as the web's
-// accessibility guidelines define them.
-double luminanza(const QColor& c) {
-    const auto lineare = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * lineare(c.redF()) + 0.7152 * lineare(c.greenF()) + 0.0722 * lineare(c.blueF());
-}
-double contrasto(const QColor& a, const QColor& b) {
-    const double la = luminanza(a), lb = luminanza(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-} // namespace
 
 void TestTavola::aFocusedButtonShowsAMarkThatStandsOut_data() {
     QTest::addColumn<QString>("pulsante");
@@ -602,6 +599,151 @@ void TestTavola::longPlayerNameWrapsInsideItsBox() {
     v.lblnome1->setCaption(QStringLiteral("Maria Giovanna Francesca"));
     QCOMPARE(v.lblnome1->geometry(), QRect(9600 / 15, 6480 / 15, 1455 / 15, 615 / 15));
     QVERIFY(v.lblnome1->wordWrap());
+}
+
+namespace {
+// A name of about the length given, in words of five to nine letters.
+QString nomeLungo(int lettere) {
+    static const QStringList parole{QStringLiteral("Maria"), QStringLiteral("Giovanna"), QStringLiteral("Francesca"),
+                                    QStringLiteral("Rossi"), QStringLiteral("Bianchi")};
+    QString nome;
+    for (int k = 0; nome.size() < lettere; ++k) nome += (nome.isEmpty() ? QString() : QStringLiteral(" ")) + parole[k % 5];
+    return nome.left(lettere);
+}
+
+// The pixels of the design row, its left edge and width.
+QPair<int, int> dalDisegno(const char* nome) {
+    for (const disegno::Controllo& c : disegno::kControlli)
+        if (qstrcmp(c.nome, nome) == 0) return {qRound(c.L / 15.0), qRound(c.W / 15.0)};
+    qFatal("no design row %s", nome);
+}
+
+// The text a tooltip shows, markup read as Qt reads it.
+QString testoSuggerimento(const QString& suggerimento) {
+    if (!Qt::mightBeRichText(suggerimento)) return suggerimento;
+    QTextDocument documento;
+    documento.setHtml(suggerimento);
+    return documento.toPlainText();
+}
+} // namespace
+
+void TestTavola::theRecordLineNeverCoversALabel_data() {
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QString>("punti");
+    QTest::addColumn<bool>("nomeTagliato");
+    QTest::addColumn<bool>("puntiTagliati");
+    const QString cifre = QString(300, QLatin1Char('9'));
+    QTest::newRow("nome di 30 lettere in quattro parole") << nomeLungo(30) << "120" << false << false;
+    QTest::newRow("nome di 30 lettere, punti brevi") << nomeLungo(30) << "7" << false << false;
+    QTest::newRow("nome di 200 lettere") << nomeLungo(200) << "120" << true << false;
+    QTest::newRow("nome di 200 lettere che pare markup")
+        << QStringLiteral("<b>") + nomeLungo(200) + QStringLiteral("</b> &amp;") << "120" << true << false;
+    QTest::newRow("nome breve, punti lunghi") << "Anna" << cifre << false << true;
+    QTest::newRow("nome di 200 lettere, punti lunghi") << nomeLungo(200) << cifre << true << true;
+    QTest::newRow("nome breve, punti brevi") << "Anna" << "7" << false << false;
+}
+
+// The record line read from the record files as at every start: the name
+// widens to the right, "con punti" and the points keep their distance from
+// it, and where the window ends the name, then the points, are cut with
+// "…", their whole text still their tooltip and what a screen reader hears.
+void TestTavola::theRecordLineNeverCoversALabel() {
+    QFETCH(QString, nome);
+    QFETCH(QString, punti);
+    QFETCH(bool, nomeTagliato);
+    QFETCH(bool, puntiTagliati);
+    Partita p(QStringLiteral("Anna"), false);
+    for (const auto& [file, testo] : {std::pair{kFileNome, nome}, std::pair{kFilePunti, punti}}) {
+        QFile f(p.piattaforma.cartella + QLatin1String(file));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(testo.toUtf8());
+    }
+    p.gioco->avvia();
+    QVERIFY(QTest::qWaitForWindowActive(&p.t()));
+    const Vista v = p.v();
+    QWidget* superficie = v.tavola.centralWidget();
+    const QStringList riga{QStringLiteral("Label12"), QStringLiteral("lblnome"), QStringLiteral("Label13"),
+                           QStringLiteral("lblpunti")};
+    // The line keeps its design's smallest gap between neighbours.
+    int distanza = INT_MAX;
+    for (int k = 1; k < riga.size(); ++k) {
+        const auto prima = dalDisegno(qPrintable(riga[k - 1])), dopo = dalDisegno(qPrintable(riga[k]));
+        distanza = std::min(distanza, dopo.first - (prima.first + prima.second));
+    }
+    QCOMPARE(distanza, 7);
+    for (int k = 0; k < riga.size(); ++k) {
+        const Etichetta* e = v.controllo<Etichetta>(riga[k]);
+        QVERIFY2(superficie->rect().contains(e->geometry()), qPrintable(riga[k]));
+        QVERIFY2(e->x() >= dalDisegno(qPrintable(riga[k])).first, qPrintable(riga[k]));
+        if (k > 0) {
+            const Etichetta* prima = v.controllo<Etichetta>(riga[k - 1]);
+            QVERIFY2(e->x() >= prima->geometry().right() + 1 + distanza, qPrintable(riga[k]));
+        }
+        // Nothing else of the window under it.
+        for (QWidget* altro : superficie->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (altro != e && altro->isVisible() && !altro->objectName().isEmpty())
+                QVERIFY2(!altro->geometry().intersects(e->geometry()),
+                         qPrintable(riga[k] + QStringLiteral(" covers ") + altro->objectName()));
+        // Its text within it.
+        QVERIFY2(e->fontMetrics().horizontalAdvance(e->text()) <= e->contentsRect().width(), qPrintable(riga[k]));
+    }
+    for (const auto& [e, testo, tagliata] :
+         {std::tuple{v.lblnome, nome, nomeTagliato}, std::tuple{v.lblpunti, punti, puntiTagliati}}) {
+        QVERIFY(e->Caption().contains(testo)); // held in its direction isolate
+        QCOMPARE(e->tagliata(), tagliata);
+        QCOMPARE(e->text().endsWith(QStringLiteral("…")), tagliata);
+        QCOMPARE(e->text() == e->Caption(), !tagliata);
+        QAccessibleInterface* voce = QAccessible::queryAccessibleInterface(e);
+        QVERIFY(voce);
+        QCOMPARE(voce->text(QAccessible::Name), e->Caption());
+        QCOMPARE(testoSuggerimento(e->toolTip()), tagliata ? e->Caption() : QString());
+    }
+    // A 30-letter name moves "con punti" right, beyond its design's place.
+    if (nome.size() == 30) QVERIFY(v.controllo<Etichetta>(QStringLiteral("Label13"))->x() > 6960 / 15);
+
+    // A shorter record brings the line back to its design.
+    v.lblnome->setCaption(QStringLiteral("Ugo"));
+    v.lblpunti->setCaption(QStringLiteral("5"));
+    for (const QString& n : riga) QCOMPARE(v.controllo<Etichetta>(n)->x(), dalDisegno(qPrintable(n)).first);
+    QVERIFY(!v.lblnome->tagliata());
+    QCOMPARE(v.lblnome->text(), QStringLiteral("Ugo"));
+    QCOMPARE(v.lblnome->toolTip(), QString());
+}
+
+void TestTavola::aLongPlayerNameDrawsOnlyInItsBox_data() {
+    QTest::addColumn<QString>("nome");
+    QTest::newRow("30 lettere in quattro parole") << nomeLungo(30);
+    QTest::newRow("una parola sola") << QStringLiteral("Mariagiovannafrancescarossi");
+    QTest::newRow("200 lettere") << nomeLungo(200);
+}
+
+// The challenger's name breaks at blanks inside its fixed box: whatever it
+// is, it changes no pixel outside that box, and no other label draws into it.
+void TestTavola::aLongPlayerNameDrawsOnlyInItsBox() {
+    QFETCH(QString, nome);
+    const Vista v = partita->v();
+    v.Timer1->stop();
+    const int lampeggio = QApplication::cursorFlashTime();
+    QApplication::setCursorFlashTime(0); // the caret the same in both pictures
+    QWidget* superficie = v.tavola.centralWidget();
+    v.lblnome1->setCaption(QString());
+    const QImage senza = superficie->grab().toImage();
+    v.lblnome1->setCaption(nome);
+    const QImage con = superficie->grab().toImage();
+    QApplication::setCursorFlashTime(lampeggio);
+    const QRect scatola = v.lblnome1->geometry();
+    QCOMPARE(scatola, QRect(9600 / 15, 6480 / 15, 1455 / 15, 615 / 15));
+    int dentro = 0;
+    for (int y = 0; y < con.height(); ++y) {
+        for (int x = 0; x < con.width(); ++x) {
+            const bool inScatola = scatola.contains(x, y);
+            if (inScatola) QCOMPARE(senza.pixelColor(x, y), bgr(0xC0FFFF)); // nothing else draws here
+            if (con.pixel(x, y) == senza.pixel(x, y)) continue;
+            QVERIFY2(inScatola, qPrintable(QStringLiteral("the name drew at %1,%2").arg(x).arg(y)));
+            ++dentro;
+        }
+    }
+    QVERIFY(dentro > 100); // the name shows
 }
 
 void TestTavola::aControlMissingFromTheDesignStopsAtOnce_data() {

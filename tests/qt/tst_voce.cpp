@@ -166,7 +166,6 @@ void TestVoce::theVerdictCarriesTheScore() {
 
 void TestVoce::f2SaysTheTimeAndIsNeverTyped() {
     const Vista v = partita->v();
-    Finestra& t = partita->t();
     for (int k = 0; k < 28; ++k) partita->flusso().Timer1_Timer();
     partita->digita(QStringLiteral("4"));
     spia->azzera();
@@ -180,7 +179,6 @@ void TestVoce::f2SaysTheTimeAndIsNeverTyped() {
 
 void TestVoce::theTimeIsToldAtFiveMinutesAndAtOneMinute() {
     const Vista v = partita->v();
-    Finestra& t = partita->t();
     partita->digita(QStringLiteral("12"));
     QList<int> quando;
     for (int tick = 1; tick <= 880; ++tick) {

@@ -29,6 +29,7 @@
 
 #include "tests/windows/pilota.h"
 #include "window/disegno.h"
+#include "window/disposizione.h"
 
 using namespace prova;
 
@@ -126,22 +127,31 @@ int partita(const std::wstring& programma) {
     e.uguale(testo(t, "lblpunti"), L"120", "the record's points, from the Windows directory");
     e.uguale(testo(t, "lblnome"), L"Zoè Annamaria Bianchi de' Rossi", "the record holder");
     // Labels that size to their caption: the points widen theirs; the long
-    // name widens its label up to the next label on its row, no further.
+    // name widens its label, and "con punti" and the points move right,
+    // keeping the line's distance from it (window/disposizione.h).
     const auto larghezza = [](HWND h) {
         RECT r;
         GetWindowRect(h, &r);
-        return r.right - r.left;
+        return int(r.right - r.left);
     };
     const auto sinistra = [t](HWND h) {
         RECT r;
         GetWindowRect(h, &r);
         MapWindowPoints(nullptr, t, reinterpret_cast<POINT*>(&r), 2);
-        return r.left;
+        return int(r.left);
     };
-    e.verifica(larghezza(controllo(t, "lblpunti")) > MulDiv(135, int(GetDpiForWindow(t)), 1440) + 10,
-               "lblpunti widens with its points");
-    e.verifica(sinistra(controllo(t, "lblnome")) + larghezza(controllo(t, "lblnome")) == sinistra(controllo(t, "Label13")),
-               "lblnome widens up to \"con punti\" and no further");
+    const int dpi = int(GetDpiForWindow(t));
+    std::vector<vorbello::VoceRiga> voci;
+    for (const auto& m : vorbello::disegno::kRigaRecord)
+        for (const auto& c : vorbello::disegno::kControlli)
+            if (std::string_view(c.nome) == m.nome) voci.push_back({MulDiv(c.L, dpi, 1440), MulDiv(c.W, dpi, 1440), 0, false});
+    const int distanza = vorbello::distanzaRiga(voci);
+    HWND nome = controllo(t, "lblnome"), conPunti = controllo(t, "Label13"), punti = controllo(t, "lblpunti");
+    e.verifica(larghezza(punti) > voci[3].larghezzaDisegno + 10, "lblpunti widens with its points");
+    e.verifica(larghezza(nome) > voci[1].larghezzaDisegno + 150, "lblnome widens with the long name");
+    e.verifica(sinistra(conPunti) == sinistra(nome) + larghezza(nome) + distanza &&
+                   sinistra(punti) == sinistra(conPunti) + larghezza(conPunti) + distanza,
+               "\"con punti\" and the points move right, each " + std::to_string(distanza) + " pixels from the label before");
     e.verifica(pixelColorati(controllo(t, "lblnome"), RGB(0, 0, 255), 60, 100) > 20,
                "its caption is drawn across its whole width");
     e.verifica(pixelColorati(controllo(t, "lblpunti"), RGB(192, 0, 192), 50, 100) > 20,
@@ -362,6 +372,9 @@ int insoliti(const std::wstring& programma) {
     const std::wstring dati = cartellaVuota();
     DeleteFileW((dati + L"\\mirtal.txt").c_str());
     CreateDirectoryW((dati + L"\\mirtal.txt").c_str(), nullptr);
+    std::string lunghissimo;
+    while (lunghissimo.size() < 300) lunghissimo += "Annamaria Bianchi ";
+    scriviFile(dati + L"\\nmirtal.txt", lunghissimo);
     Gioco g(programma, {L"VORBELLO_DATI=" + dati});
     HWND prompt = g.aspettaDialogo(L"Vorbello");
     if (!e.verifica(prompt != nullptr, "the name prompt opens")) return e.stato();
@@ -398,6 +411,20 @@ int insoliti(const std::wstring& programma) {
     HWND t = g.aspettaFinestra(kTavola, L"Vorbellare");
     if (e.verifica(t != nullptr, "the game window shows")) {
         e.uguale(testo(t, "lblpunti"), L"", "without the record's points");
+        // The record holder's name, far too long, is cut where the line
+        // would pass the window's end.
+        const auto rettangolo = [t](const char* nome) {
+            RECT r;
+            GetWindowRect(controllo(t, nome), &r);
+            MapWindowPoints(nullptr, t, reinterpret_cast<POINT*>(&r), 2);
+            return r;
+        };
+        RECT cliente;
+        GetClientRect(t, &cliente);
+        e.verifica(rettangolo("lblpunti").right <= cliente.right - rettangolo("Label12").left,
+                   "the record line ends within the window, as far from its right edge as it starts from the left");
+        e.verifica(rettangolo("lblnome").right < rettangolo("Label13").left, "the name stops before \"con punti\"");
+        e.verifica(pixelColorati(controllo(t, "Label13"), RGB(192, 0, 192)) > 20, "which shows");
         e.verifica(g.finestra(L"#32770") == nullptr, "and no second message");
     }
     g.termina();
