@@ -8,8 +8,7 @@
 namespace vorbello::win32 {
 
 COLORREF rgb(Colore colore) {
-    if ((colore & 0xFF000000u) == 0x80000000u) return (colore & 0xFF) == COLOR_WINDOW ? RGB(255, 255, 255) : RGB(0, 0, 0);
-    return COLORREF(colore & 0x00FFFFFFu); // 0x00BBGGRR is a COLORREF already
+    return COLORREF(coloreStandard(colore) & 0x00FFFFFFu); // 0x00BBGGRR is a COLORREF already
 }
 
 Aspetto::Aspetto(UINT dpi) : dpi_(dpi ? dpi : 96) {}

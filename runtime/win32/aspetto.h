@@ -15,9 +15,9 @@
 
 namespace vorbello::win32 {
 
-// A design colour as Windows draws it. The design's system colours are
-// drawn as black text and lines on the fixed light-yellow background (and
-// the window-background colour as white), whatever the desktop's theme.
+// A design colour as Windows draws it: a system colour as the standard light
+// scheme has it (coloreStandard), whatever the desktop's theme, since the
+// design's backgrounds are fixed.
 COLORREF rgb(Colore colore);
 
 class Aspetto {

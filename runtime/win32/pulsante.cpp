@@ -99,8 +99,7 @@ void Pulsante::disegna(const DRAWITEMSTRUCT& d) {
         DrawIconEx(dc, r.left + (r.right - r.left - lato) / 2 + spostamento, alto, immagine, lato, lato, 0, nullptr, DI_NORMAL);
     RECT testo{r.left + spostamento, alto + lato + a.scala(kSpazio), r.right + spostamento, alto + lato + a.scala(kSpazio) + altezzaTesto};
     SetBkMode(dc, TRANSPARENT);
-    // A dark grey that still reads on the green and cyan faces (above 5:1).
-    SetTextColor(dc, spento ? RGB(0x59, 0x59, 0x59) : RGB(0, 0, 0));
+    SetTextColor(dc, rgb(spento ? kTestoDisabilitato : kTestoFinestra));
     DrawTextW(dc, testo_.c_str(), int(testo_.size()), &testo, DT_CENTER | DT_TOP | DT_SINGLELINE);
 
     if (d.itemState & ODS_FOCUS) {
