@@ -239,6 +239,14 @@ int partita(const std::wstring& programma) {
     e.uguale(testo(box), L"", "WM_SETTEXT of nothing is taken");
     e.verifica(g.fuoco() == box, "the box keeps the focus");
 
+    // Before a verdict, Ctrl+Enter and Alt+Enter judge nothing.
+    scrivi(L"3");
+    tasto(VK_RETURN, {VK_CONTROL});
+    tasto(VK_RETURN, {VK_MENU});
+    e.uguale(testo(t, "lblMessage") + L"|" + testo(box) + L"|" + testo(t, "lblScore2"), L"|3|0",
+             "Ctrl+Enter and Alt+Enter before a verdict judge nothing");
+    tasto(VK_BACK);
+
     // A right answer, then Shift+Enter: the next problem.
     scrivi(std::to_wstring(risposta(t)));
     tasto(VK_RETURN);
@@ -279,6 +287,10 @@ int partita(const std::wstring& programma) {
     e.verifica(g.fuoco() == box && IsWindowEnabled(controllo(t, "cmdNext")), "Shift+Tab twice brings the focus back to the box");
     tasto(VK_RETURN);
     e.uguale(testo(t, "lblMessage") + L"|" + testo(t, "lblScore2"), L"|4", "Enter there poses the next problem, judging nothing");
+    scrivi(std::to_wstring(risposta(t)));
+    tasto(VK_RETURN);
+    tasto(VK_RETURN, {VK_MENU});
+    e.uguale(testo(t, "lblMessage") + L"|" + testo(t, "lblScore2"), L"|5", "Alt+Enter after a verdict poses the next problem");
     scrivi(L"7");
     tasto('N', {VK_MENU});
     e.uguale(testo(box), L"7", "Alt+N while cmdNext is disabled does nothing");
@@ -330,7 +342,7 @@ int partita(const std::wstring& programma) {
         e.verifica(aspetta([&] { return testo(t, "lblconto") != sotto; }, 2500), "the clock counts under the confirmation");
         tasto(VK_RETURN);
         e.verifica(aspetta([&] { return !IsWindow(d); }), "Enter answers No");
-        e.verifica(IsWindowVisible(t) && testo(t, "lblScore2") == L"4", "the game goes on");
+        e.verifica(IsWindowVisible(t) && testo(t, "lblScore2") == L"5", "the game goes on");
     }
     tasto('X', {VK_MENU});
     if (HWND d = conferma(e, g, "Alt+X")) {
