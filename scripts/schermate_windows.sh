@@ -21,7 +21,11 @@ sleep 1
 
 # The window with its frame, as the window manager draws it.
 cornice() {
-    import -frame -window "$(xdotool search --onlyvisible --name "$1" | tail -n 1)" "$2"
+    local id
+    id=$(xdotool search --onlyvisible --name "$1" | tail -n 1)
+    xdotool windowactivate --sync "$id" 2>/dev/null || true
+    sleep 0.3
+    import -frame -window "$id" "$2"
 }
 
 wine "$build/tests/windows/prova_finestra.exe" schermate "$(winepath -w "$build/vorbello.exe")" "$(winepath -w "$posa")" &
