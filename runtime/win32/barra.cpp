@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "runtime/win32/classe.h"
 #include "runtime/win32/finestra.h"
 #include "runtime/win32/testo.h"
 
@@ -12,14 +13,7 @@ namespace {
 constexpr const wchar_t* kClasse = L"VorbelloBarra";
 }
 
-void Barra::registra(HINSTANCE istanza) {
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof wc;
-    wc.lpfnWndProc = procBarra;
-    wc.hInstance = istanza;
-    wc.lpszClassName = kClasse;
-    RegisterClassExW(&wc);
-}
+void Barra::registra(HINSTANCE istanza) { registraClasse(istanza, kClasse, procBarra); }
 
 Barra::Barra(FinestraTavola& finestra, const disegno::RigaBarra& riga, int id) : finestra_(finestra), riga_(riga) {
     const std::size_t n = riga.sinistre.size();
@@ -99,10 +93,7 @@ void Barra::dipingi() {
 }
 
 LRESULT CALLBACK Barra::procBarra(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-    if (msg == WM_NCCREATE)
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA,
-                          reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(lp)->lpCreateParams));
-    auto* b = reinterpret_cast<Barra*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    auto* b = oggettoDi<Barra>(hwnd, msg, lp);
     switch (msg) {
     case WM_PAINT:
         if (b) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "runtime/win32/classe.h"
 #include "runtime/win32/finestra.h"
 #include "runtime/win32/testo.h"
 
@@ -12,14 +13,7 @@ constexpr const wchar_t* kClasse = L"VorbelloEtichetta";
 }
 
 void Etichetta::registra(HINSTANCE istanza) {
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof wc;
-    wc.style = CS_HREDRAW | CS_VREDRAW;
-    wc.lpfnWndProc = procEtichetta;
-    wc.hInstance = istanza;
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.lpszClassName = kClasse;
-    RegisterClassExW(&wc);
+    registraClasse(istanza, kClasse, procEtichetta, CS_HREDRAW | CS_VREDRAW, LoadCursorW(nullptr, IDC_ARROW));
 }
 
 Etichetta::Etichetta(FinestraTavola& finestra, const disegno::Controllo& c, int id)
@@ -140,13 +134,9 @@ void Etichetta::dipingi() {
 }
 
 LRESULT CALLBACK Etichetta::procEtichetta(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-    if (msg == WM_NCCREATE) {
-        auto* nuova = static_cast<Etichetta*>(reinterpret_cast<CREATESTRUCTW*>(lp)->lpCreateParams);
-        nuova->hwnd_ = hwnd;
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(nuova));
-    }
-    auto* e = reinterpret_cast<Etichetta*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    auto* e = oggettoDi<Etichetta>(hwnd, msg, lp);
     if (!e) return DefWindowProcW(hwnd, msg, wp, lp);
+    if (msg == WM_NCCREATE) e->hwnd_ = hwnd;
     switch (msg) {
     case WM_PAINT: e->dipingi(); return 0;
     case WM_ERASEBKGND: return 1;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "runtime/win32/classe.h"
 #include "runtime/win32/dialoghi.h"
 #include "runtime/win32/identificativi.h"
 #include "runtime/win32/risorse.h"
@@ -60,30 +61,11 @@ void Timer::setEnabled(bool abilitato) {
 // ---- The window ----
 
 void FinestraTavola::registra(HINSTANCE istanza) {
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof wc;
-    wc.lpfnWndProc = procTavola;
-    wc.hInstance = istanza;
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.hIcon = static_cast<HICON>(LoadImageW(istanza, MAKEINTRESOURCEW(IDI_VORBELLO), IMAGE_ICON, 0, 0, LR_DEFAULTSIZE | LR_SHARED));
-    wc.lpszClassName = kClasseTavola;
-    RegisterClassExW(&wc);
-
-    WNDCLASSEXW linea{};
-
-    linea.cbSize = sizeof linea;
-    linea.lpfnWndProc = procLinea;
-    linea.hInstance = istanza;
-    linea.lpszClassName = kClasseLinea;
-    RegisterClassExW(&linea);
-
-    WNDCLASSEXW immagine{};
-
-    immagine.cbSize = sizeof immagine;
-    immagine.lpfnWndProc = procImmagine;
-    immagine.hInstance = istanza;
-    immagine.lpszClassName = kClasseImmagine;
-    RegisterClassExW(&immagine);
+    registraClasse(istanza, kClasseTavola, procTavola, 0, LoadCursorW(nullptr, IDC_ARROW),
+                   static_cast<HICON>(LoadImageW(istanza, MAKEINTRESOURCEW(IDI_VORBELLO), IMAGE_ICON, 0, 0,
+                                                 LR_DEFAULTSIZE | LR_SHARED)));
+    registraClasse(istanza, kClasseLinea, procLinea);
+    registraClasse(istanza, kClasseImmagine, procImmagine);
 
     Barra::registra(istanza);
     Etichetta::registra(istanza);
@@ -533,22 +515,15 @@ LRESULT FinestraTavola::messaggio(UINT msg, WPARAM wp, LPARAM lp) {
 }
 
 LRESULT CALLBACK FinestraTavola::procTavola(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-    if (msg == WM_NCCREATE) {
-        auto* t = static_cast<FinestraTavola*>(reinterpret_cast<CREATESTRUCTW*>(lp)->lpCreateParams);
-        t->hwnd_ = hwnd;
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(t));
-    }
-    auto* t = reinterpret_cast<FinestraTavola*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    auto* t = oggettoDi<FinestraTavola>(hwnd, msg, lp);
+    if (t && msg == WM_NCCREATE) t->hwnd_ = hwnd;
     if (!t || !t->aspetto_) return DefWindowProcW(hwnd, msg, wp, lp);
     if (msg == WM_NCDESTROY) SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
     return t->messaggio(msg, wp, lp);
 }
 
 LRESULT CALLBACK FinestraTavola::procLinea(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-    if (msg == WM_NCCREATE)
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA,
-                          reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(lp)->lpCreateParams));
-    auto* t = reinterpret_cast<FinestraTavola*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    auto* t = oggettoDi<FinestraTavola>(hwnd, msg, lp);
     switch (msg) {
     case WM_GETOBJECT:
         if (t)
@@ -571,10 +546,7 @@ LRESULT CALLBACK FinestraTavola::procLinea(HWND hwnd, UINT msg, WPARAM wp, LPARA
 }
 
 LRESULT CALLBACK FinestraTavola::procImmagine(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-    if (msg == WM_NCCREATE)
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA,
-                          reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(lp)->lpCreateParams));
-    auto* t = reinterpret_cast<FinestraTavola*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    auto* t = oggettoDi<FinestraTavola>(hwnd, msg, lp);
     switch (msg) {
     case WM_PAINT:
         if (t && t->aspetto_) {
@@ -599,12 +571,7 @@ LRESULT CALLBACK FinestraTavola::procImmagine(HWND hwnd, UINT msg, WPARAM wp, LP
 
 Sistema::Sistema(HINSTANCE istanza, TestiScuola menu) : istanza_(istanza), menu_(std::move(menu)) {
     FinestraTavola::registra(istanza);
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof wc;
-    wc.lpfnWndProc = procPoi;
-    wc.hInstance = istanza;
-    wc.lpszClassName = kClassePoi;
-    RegisterClassExW(&wc);
+    registraClasse(istanza, kClassePoi, procPoi);
     poi_ = CreateWindowExW(0, kClassePoi, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, istanza, nullptr);
 }
 
