@@ -5,6 +5,7 @@
 // The test measures the window in this process (ratio 1) and in a child
 // process of its own started with QT_SCALE_FACTOR=2.
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -86,6 +87,30 @@ QJsonObject misura() {
     };
 }
 
+// The rectangles at both ratios, in device pixels, for the Windows window's
+// test to compare its own with: one line "ratio name x y w h" per control.
+void scriviGeometria(std::initializer_list<const QJsonObject*> misure) {
+    QFile file(QStringLiteral(VORBELLO_GEOMETRIA_QT));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+        qWarning("cannot write %s", VORBELLO_GEOMETRIA_QT);
+        return;
+    }
+    for (const QJsonObject* m : misure) {
+        const QJsonObject controlli = (*m)["controlli"].toObject();
+        for (const QString& nome : controlli.keys()) {
+            const QJsonArray r = controlli[nome].toArray();
+            file.write(QStringLiteral("%1 %2 %3 %4 %5 %6\n")
+                           .arg((*m)["rapporto"].toDouble())
+                           .arg(nome)
+                           .arg(r[0].toInt())
+                           .arg(r[1].toInt())
+                           .arg(r[2].toInt())
+                           .arg(r[3].toInt())
+                           .toUtf8());
+        }
+    }
+}
+
 } // namespace
 
 class TestHiDpi : public QObject {
@@ -118,6 +143,7 @@ void TestHiDpi::ratioTwoIsTheSameWindowTwiceAsLarge() {
         for (int k = 0; k < 2; ++k) QCOMPARE(b[k].toInt(), 2 * a[k].toInt()); // the place
         for (int k = 2; k < 4; ++k) QVERIFY2(qAbs(b[k].toInt() - 2 * a[k].toInt()) <= 2, qPrintable(nome)); // the size
     }
+    scriviGeometria({&uno, &due});
     QCOMPARE(uno["tagliati"].toArray(), QJsonArray());
     QCOMPARE(due["tagliati"].toArray(), QJsonArray());
     // Pictures drawn at the full resolution, not enlarged.

@@ -1,0 +1,53 @@
+#pragma once
+// What the window draws with at one DPI: the design's fonts, the brushes of
+// its colours, its pictures and pointers at the size this DPI needs. Made
+// when the window is made and again when its DPI changes, never per paint.
+
+#include <windows.h>
+
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "runtime/colore.h"
+#include "runtime/win32/gdi.h"
+#include "window/disegno.h"
+
+namespace vorbello::win32 {
+
+// A design colour as Windows draws it: a system colour as the standard light
+// scheme has it (coloreStandard), whatever the desktop's theme, since the
+// design's backgrounds are fixed.
+COLORREF rgb(Colore colore);
+
+class Aspetto {
+public:
+    explicit Aspetto(UINT dpi);
+
+    UINT dpi() const { return dpi_; }
+    // Twips (1440 to the inch) to pixels at this DPI, rounded.
+    int px(int twip) const { return MulDiv(twip, int(dpi_), 1440); }
+    // Pixels at 96 DPI to pixels at this DPI.
+    int scala(int pixel96) const { return MulDiv(pixel96, int(dpi_), 96); }
+
+    HFONT font(const disegno::Carattere& c);
+    HBRUSH pennello(Colore colore);
+    // A picture of the resources at its logical size in pixels at 96 DPI.
+    HICON immagine(int risorsa, int lato96 = 32) { return icona(risorsa, scala(lato96)); }
+    // A picture of the resources at a size in pixels.
+    HICON icona(int risorsa, int lato);
+    // A pointer made from a picture, its hot spot in the middle.
+    HCURSOR puntatore(int risorsa);
+
+    // The face that Windows offers for a face the design names.
+    static std::wstring faccia(const char* nome);
+
+private:
+    UINT dpi_;
+    std::map<std::tuple<std::string, double, bool, bool>, Font> font_;
+    std::map<Colore, Pennello> pennelli_;
+    std::map<std::pair<int, int>, Icona> immagini_;
+    std::map<int, Cursore> puntatori_;
+};
+
+} // namespace vorbello::win32

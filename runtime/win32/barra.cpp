@@ -1,0 +1,115 @@
+#include "runtime/win32/barra.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "runtime/win32/classe.h"
+#include "runtime/win32/finestra.h"
+#include "runtime/win32/testo.h"
+
+namespace vorbello::win32 {
+
+namespace {
+constexpr const wchar_t* kClasse = L"VorbelloBarra";
+}
+
+void Barra::registra(HINSTANCE istanza) { registraClasse(istanza, kClasse, procBarra); }
+
+Barra::Barra(FinestraTavola& finestra, const disegno::RigaBarra& riga, int id) : finestra_(finestra), riga_(riga) {
+    const std::size_t n = riga.sinistre.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        const bool estremo = k == 0 || k + 1 == n;
+        const Colore riempimento = (k == 0 && riga.primo) ? *riga.primo : riga.riempimento;
+        segmenti_.push_back({riga.sinistre[k], estremo ? riga.larghezzaEstremi : riga.larghezza, true, riempimento,
+                             riga.bordo.value_or(kTestoFinestra)});
+    }
+    hwnd_ = CreateWindowExW(0, kClasse, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0, 0, 0, finestra.hwnd(),
+                            reinterpret_cast<HMENU>(INT_PTR(id)), GetModuleHandleW(nullptr), this);
+    finestra_.accessibile().nome(hwnd_, L"Barra da A a B");
+}
+
+Barra::~Barra() {
+    finestra_.accessibile().dimentica(hwnd_);
+    DestroyWindow(hwnd_);
+}
+
+const Barra::Segmento& Barra::segmento(int i) const {
+    if (i < 1 || i > Count()) throw std::out_of_range("segmento della barra");
+    return segmenti_[std::size_t(i - 1)];
+}
+
+Barra::Segmento& Barra::segmento(int i) { return const_cast<Segmento&>(std::as_const(*this).segmento(i)); }
+
+void Barra::setVisible(int i, bool visibile) {
+    if (std::exchange(segmento(i).visibile, visibile) != visibile) cambiato();
+}
+
+void Barra::setFillColor(int i, Colore colore) {
+    if (std::exchange(segmento(i).riempimento, colore) != colore) cambiato();
+}
+
+void Barra::setBorderColor(int i, Colore colore) {
+    if (std::exchange(segmento(i).bordo, colore) != colore) cambiato();
+}
+
+void Barra::setDescrizione(const std::string& descrizione) {
+    finestra_.accessibile().descrizione(hwnd_, largo(descrizione));
+}
+
+void Barra::cambiato() {
+    const bool qualcuno = std::any_of(segmenti_.begin(), segmenti_.end(), [](const Segmento& s) { return s.visibile; });
+    if (qualcuno != (IsWindowVisible(hwnd_) != FALSE)) ShowWindow(hwnd_, qualcuno ? SW_SHOWNA : SW_HIDE);
+    InvalidateRect(hwnd_, nullptr, FALSE);
+}
+
+// The bar's window covers its segments from the first left edge to the
+// furthest right one, with one pixel to spare on the right and below.
+void Barra::disponi() {
+    Aspetto& a = finestra_.aspetto();
+    int destra = 0;
+    for (const Segmento& s : segmenti_) destra = std::max(destra, s.sinistra + s.larghezza);
+    const int sinistra = segmenti_.front().sinistra;
+    const int x = MulDiv(sinistra, int(a.dpi()), 1440);
+    const int y = MulDiv(disegno::kBarraTop, int(a.dpi()), 1440);
+    const int w = (MulDiv(destra - sinistra, int(a.dpi()), 1440) + a.scala(1));
+    const int h = (MulDiv(disegno::kBarraAltezza, int(a.dpi()), 1440) + a.scala(1));
+    SetWindowPos(hwnd_, nullptr, x, y, w, h, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Barra::dipingi() {
+    const Dipinto p(hwnd_);
+    Aspetto& a = finestra_.aspetto();
+    HDC dc = p.dc();
+    FillRect(dc, &p.area(), a.pennello(disegno::kSfondo));
+    const int bordo = a.scala(1);
+    const int origine = segmenti_.front().sinistra;
+    for (const Segmento& s : segmenti_) {
+        if (!s.visibile) continue;
+        const RECT r{a.px(s.sinistra - origine), 0, a.px(s.sinistra - origine + s.larghezza), a.px(disegno::kBarraAltezza)};
+        FillRect(dc, &r, a.pennello(s.bordo));
+        const RECT dentro{r.left + bordo, r.top + bordo, r.right - bordo, r.bottom - bordo};
+        FillRect(dc, &dentro, a.pennello(s.riempimento));
+    }
+}
+
+LRESULT CALLBACK Barra::procBarra(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    auto* b = oggettoDi<Barra>(hwnd, msg, lp);
+    switch (msg) {
+    case WM_PAINT:
+        if (b) {
+            b->dipingi();
+            return 0;
+        }
+        break;
+    case WM_ERASEBKGND: return 1;
+    case WM_NCHITTEST: return HTTRANSPARENT;
+    case WM_GETOBJECT:
+        if (b)
+            if (LRESULT o = b->finestra_.accessibile().oggetto(hwnd, wp, lp)) return o;
+        break;
+    default: break;
+    }
+    return DefWindowProcW(hwnd, msg, wp, lp);
+}
+
+} // namespace vorbello::win32

@@ -1,0 +1,157 @@
+#include "runtime/win32/etichetta.h"
+
+#include <algorithm>
+
+#include "runtime/win32/classe.h"
+#include "runtime/win32/finestra.h"
+#include "runtime/win32/testo.h"
+
+namespace vorbello::win32 {
+
+namespace {
+constexpr const wchar_t* kClasse = L"VorbelloEtichetta";
+}
+
+void Etichetta::registra(HINSTANCE istanza) {
+    registraClasse(istanza, kClasse, procEtichetta, CS_HREDRAW | CS_VREDRAW, LoadCursorW(nullptr, IDC_ARROW));
+}
+
+Etichetta::Etichetta(FinestraTavola& finestra, const disegno::Controllo& c, int id)
+    : finestra_(finestra), c_(c), testo_(largo(c.testo)), colore_(c.colore.value_or(kTestoFinestra)),
+      // Only the labels that show a tooltip or their own pointer take the
+      // mouse; the others let it through to the window, whose pointer shows.
+      mouse_(c.suggerimento || c.puntatore != disegno::Puntatore::Finestra) {
+    hwnd_ = CreateWindowExW(0, kClasse, testo_.c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0, 0, 0,
+                            finestra.hwnd(), reinterpret_cast<HMENU>(INT_PTR(id)), GetModuleHandleW(nullptr), this);
+    finestra_.accessibile().ruolo(hwnd_, ROLE_SYSTEM_STATICTEXT);
+    if (c.nomeAccessibile) setNomeAccessibile(c.nomeAccessibile);
+    if (c.descrizione || c.suggerimento)
+        finestra_.accessibile().descrizione(hwnd_, largo(c.descrizione ? c.descrizione : c.suggerimento));
+}
+
+Etichetta::~Etichetta() {
+    finestra_.accessibile().dimentica(hwnd_);
+    DestroyWindow(hwnd_);
+}
+
+std::string Etichetta::Caption() const { return stretto(testo_); }
+
+void Etichetta::setCaption(const std::string& testo) {
+    std::wstring nuovo = largo(testo);
+    if (nuovo == testo_) return;
+    testo_ = std::move(nuovo);
+    SetWindowTextW(hwnd_, testo_.c_str());
+    // A caption with an ampersand is still plain text to a screen reader,
+    // which would take the ampersand for an access key.
+    if (!nomeProprio_) {
+        if (testo_.find(L'&') != std::wstring::npos) finestra_.accessibile().nome(hwnd_, testo_);
+        else finestra_.accessibile().nomeDalTesto(hwnd_);
+    }
+    if (c_.adatta) {
+        disponi();
+        finestra_.misurata(*this);
+    }
+    InvalidateRect(hwnd_, nullptr, FALSE);
+}
+
+void Etichetta::setForeColor(Colore colore) {
+    if (colore == colore_) return;
+    colore_ = colore;
+    InvalidateRect(hwnd_, nullptr, FALSE);
+}
+
+void Etichetta::setNomeAccessibile(const std::string& nome) {
+    nomeProprio_ = true;
+    finestra_.accessibile().nome(hwnd_, largo(nome));
+}
+
+UINT Etichetta::formato() const {
+    UINT f = DT_NOPREFIX | DT_TOP | (c_.allinea == disegno::Allinea::Centro ? DT_CENTER : DT_LEFT);
+    // A label that sizes to its caption breaks lines only where the caption
+    // does, and ends with an ellipsis where it meets the next label; any
+    // other breaks at blanks.
+    f |= c_.adatta ? DT_END_ELLIPSIS : DT_WORDBREAK;
+    return f;
+}
+
+// The border and, inside it, a one-pixel indent where the caption is not
+// centred; the caption is measured in the label's own font.
+void Etichetta::disponi() {
+    Aspetto& a = finestra_.aspetto();
+    int w = a.px(c_.W), h = a.px(c_.H);
+    if (c_.adatta) {
+        HDC dc = GetDC(hwnd_);
+        RECT misura{0, 0, 0, 0};
+        {
+            const Selezione font(dc, a.font(c_.carattere));
+            if (!testo_.empty())
+                DrawTextW(dc, testo_.c_str(), int(testo_.size()), &misura, (formato() & ~DT_END_ELLIPSIS) | DT_CALCRECT);
+        }
+        ReleaseDC(hwnd_, dc);
+        const int bordo = c_.bordo ? a.scala(1) : 0;
+        const int rientro = c_.bordo ? a.scala(1) : 0;
+        w = std::max(w, int(misura.right) + 2 * bordo + (c_.allinea == disegno::Allinea::Centro ? 0 : rientro));
+        h = std::max(h, int(misura.bottom) + 2 * bordo + rientro);
+    }
+    intera_ = w;
+    SetWindowPos(hwnd_, nullptr, a.px(c_.L), a.px(c_.T), w, h, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Etichetta::limita(int larghezza) {
+    RECT r;
+    GetClientRect(hwnd_, &r);
+    const int w = c_.adatta ? std::min(larghezza, intera_) : int(r.right);
+    if (w != r.right) SetWindowPos(hwnd_, nullptr, 0, 0, w, r.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Etichetta::sposta(int sinistra) {
+    RECT r;
+    GetWindowRect(hwnd_, &r);
+    MapWindowPoints(nullptr, GetParent(hwnd_), reinterpret_cast<POINT*>(&r), 2);
+    if (r.left != sinistra)
+        SetWindowPos(hwnd_, nullptr, sinistra, r.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Etichetta::dipingi() {
+    const Dipinto p(hwnd_);
+    Aspetto& a = finestra_.aspetto();
+    HDC dc = p.dc();
+    RECT r = p.area();
+    FillRect(dc, &r, a.pennello(disegno::kSfondo));
+    if (c_.bordo) {
+        const int b = a.scala(1);
+        HBRUSH tratto = a.pennello(colore_);
+        const RECT lati[] = {{0, 0, r.right, b}, {0, r.bottom - b, r.right, r.bottom}, {0, 0, b, r.bottom},
+                             {r.right - b, 0, r.right, r.bottom}};
+        for (const RECT& lato : lati) FillRect(dc, &lato, tratto);
+        InflateRect(&r, -b, -b);
+        if (c_.allinea != disegno::Allinea::Centro) r.left += b;
+    }
+    const Selezione font(dc, a.font(c_.carattere));
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, rgb(colore_));
+    DrawTextW(dc, testo_.c_str(), int(testo_.size()), &r, formato());
+}
+
+LRESULT CALLBACK Etichetta::procEtichetta(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    auto* e = oggettoDi<Etichetta>(hwnd, msg, lp);
+    if (!e) return DefWindowProcW(hwnd, msg, wp, lp);
+    if (msg == WM_NCCREATE) e->hwnd_ = hwnd;
+    switch (msg) {
+    case WM_PAINT: e->dipingi(); return 0;
+    case WM_ERASEBKGND: return 1;
+    case WM_NCHITTEST:
+        if (!e->mouse_) return HTTRANSPARENT;
+        break;
+    case WM_GETOBJECT:
+        if (LRESULT o = e->finestra_.accessibile().oggetto(hwnd, wp, lp)) return o;
+        break;
+    case WM_SETCURSOR:
+        if (e->finestra_.puntatore(e->c_.puntatore)) return TRUE;
+        break;
+    default: break;
+    }
+    return DefWindowProcW(hwnd, msg, wp, lp);
+}
+
+} // namespace vorbello::win32

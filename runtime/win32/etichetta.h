@@ -1,0 +1,62 @@
+#pragma once
+// A label: a window of its own class that paints its caption as plain text
+// over the window's background, with a one-pixel border in its text colour where the
+// design has one. A label that sizes to its caption grows and shrinks with
+// it, keeping its top-left corner, never below its design's size and never
+// over the label that follows it on its row; any other label keeps its size
+// and breaks a longer caption at blanks, showing what fits. Its window text
+// is the caption, which is also its name for a screen reader unless it has
+// been given another.
+
+#include <windows.h>
+
+#include <string>
+
+#include "runtime/forma.h"
+#include "window/disegno.h"
+
+namespace vorbello::win32 {
+
+class FinestraTavola;
+
+class Etichetta : public forma::Etichetta {
+public:
+    Etichetta(FinestraTavola& finestra, const disegno::Controllo& controllo, int id);
+    ~Etichetta() override;
+    Etichetta(const Etichetta&) = delete;
+    Etichetta& operator=(const Etichetta&) = delete;
+
+    std::string Caption() const override;
+    void setCaption(const std::string& testo) override;
+    Colore ForeColor() const override { return colore_; }
+    void setForeColor(Colore colore) override;
+    void setNomeAccessibile(const std::string& nome) override;
+
+    const disegno::Controllo& controllo() const { return c_; }
+    HWND hwnd() const { return hwnd_; }
+    // Places the label at the window's DPI (and sizes it to its caption).
+    void disponi();
+    // The width its whole caption needs, never below the design's (pixels).
+    int larghezzaIntera() const { return intera_; }
+    // On the record line: its width (at most the whole) and its left edge.
+    void limita(int larghezza);
+    void sposta(int sinistra);
+
+    static void registra(HINSTANCE istanza);
+
+private:
+    static LRESULT CALLBACK procEtichetta(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+    void dipingi();
+    UINT formato() const;
+
+    FinestraTavola& finestra_;
+    const disegno::Controllo& c_;
+    HWND hwnd_ = nullptr;
+    std::wstring testo_;
+    Colore colore_;
+    bool nomeProprio_ = false;
+    bool mouse_ = false; // takes the mouse (a tooltip, a pointer of its own)
+    int intera_ = 0;
+};
+
+} // namespace vorbello::win32

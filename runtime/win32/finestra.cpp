@@ -1,0 +1,600 @@
+#include "runtime/win32/finestra.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "runtime/win32/classe.h"
+#include "runtime/win32/dialoghi.h"
+#include "runtime/win32/identificativi.h"
+#include "runtime/win32/risorse.h"
+#include "runtime/win32/testo.h"
+#include "window/disposizione.h"
+
+namespace vorbello::win32 {
+
+using namespace disegno;
+
+namespace {
+
+constexpr const wchar_t* kClasseTavola = L"VorbelloTavola";
+constexpr const wchar_t* kClasseLinea = L"VorbelloLinea";
+constexpr const wchar_t* kClasseImmagine = L"VorbelloImmagine";
+constexpr const wchar_t* kClassePoi = L"VorbelloPoi";
+constexpr DWORD kStile = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+constexpr UINT_PTR kIdTimer1 = 1;
+constexpr UINT kPasso = WM_APP + 1; // a step of Sistema::poi
+
+// A menu text is plain text: an ampersand is shown, never an access key.
+std::wstring testoMenu(const std::string& testo) {
+    std::wstring w;
+    for (wchar_t c : largo(testo)) {
+        if (c == L'&') w += L'&';
+        w += c;
+    }
+    return w;
+}
+
+template <typename T>
+T& trova(const std::vector<std::unique_ptr<T>>& controlli, std::string_view nome, const char* tipo) {
+    for (const auto& c : controlli)
+        if (nome == c->controllo().nome) return *c;
+    throw std::logic_error(std::string("La finestra non ha ") + tipo + " \"" + std::string(nome) + "\"");
+}
+
+} // namespace
+
+// ---- Timer ----
+
+Timer::Timer(FinestraTavola& finestra, std::string nome, UINT_PTR id, UINT intervallo)
+    : finestra_(finestra), nome_(std::move(nome)), id_(id), intervallo_(intervallo) {}
+
+void Timer::setEnabled(bool abilitato) {
+    if (abilitato == attivo_) return;
+    attivo_ = abilitato;
+    // Enabling restarts the interval, as a timer control does.
+    if (abilitato) SetTimer(finestra_.hwnd(), id_, intervallo_, nullptr);
+    else KillTimer(finestra_.hwnd(), id_);
+}
+
+// ---- The window ----
+
+void FinestraTavola::registra(HINSTANCE istanza) {
+    registraClasse(istanza, kClasseTavola, procTavola, 0, LoadCursorW(nullptr, IDC_ARROW),
+                   static_cast<HICON>(LoadImageW(istanza, MAKEINTRESOURCEW(IDI_VORBELLO), IMAGE_ICON, 0, 0,
+                                                 LR_DEFAULTSIZE | LR_SHARED)));
+    registraClasse(istanza, kClasseLinea, procLinea);
+    registraClasse(istanza, kClasseImmagine, procImmagine);
+
+    Barra::registra(istanza);
+    Etichetta::registra(istanza);
+}
+
+FinestraTavola::FinestraTavola(HINSTANCE istanza, const TestiScuola& menu) {
+    hwnd_ = CreateWindowExW(0, kClasseTavola, largo(kCaptionFinestra).c_str(), kStile, CW_USEDEFAULT, CW_USEDEFAULT, 100, 100, nullptr,
+                            nullptr, istanza, this);
+    if (!hwnd_) throw std::runtime_error("CreateWindowExW");
+    aspetto_ = std::make_unique<Aspetto>(GetDpiForWindow(hwnd_));
+    costruisciMenu(menu);
+    costruisci();
+    disponi();
+    dimensionaFinestra(nullptr);
+}
+
+FinestraTavola::~FinestraTavola() {
+    eventi_ = nullptr;
+    if (timer1_) timer1_->setEnabled(false);
+    // The controls go first, each forgetting what a screen reader was told.
+    etichette_.clear();
+    txtAnswer_.reset();
+    pulsanti_.clear();
+    barre_.clear();
+    for (HWND h : {linea_, immagine_, annuncio_}) accessibile_.dimentica(h);
+    if (suggerimenti_) DestroyWindow(suggerimenti_);
+    DestroyWindow(hwnd_);
+}
+
+void FinestraTavola::costruisci() {
+    for (std::size_t k = 0; k < kBarre.size(); ++k)
+        barre_.push_back(std::make_unique<Barra>(*this, kBarre[k], kIdPrimaBarra + int(k) + 1));
+    for (std::size_t i = 0; i < kControlli.size(); ++i) {
+        const Controllo& c = kControlli[i];
+        const int id = kIdPrimoControllo + int(i);
+        switch (c.tipo) {
+        case TipoControllo::Etichetta: etichette_.push_back(std::make_unique<Etichetta>(*this, c, id)); break;
+        case TipoControllo::Casella: txtAnswer_ = std::make_unique<Casella>(*this, c, id); break;
+        case TipoControllo::Pulsante: {
+            const bool nuovo = std::string_view(c.nome) == "cmdNext";
+            const Facce facce = nuovo ? Facce{IDI_SORRIDE, IDI_SERIA, IDI_RIDE} : Facce{IDI_DIVIETO, IDI_DIVIETO, IDI_DIVIETO};
+            pulsanti_.push_back(std::make_unique<Pulsante>(*this, c, id, facce));
+            break;
+        }
+        }
+    }
+    if (!txtAnswer_) throw std::logic_error("Il disegno non ha la casella della risposta");
+    const HINSTANCE istanza = GetModuleHandleW(nullptr);
+    linea_ = CreateWindowExW(0, kClasseLinea, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0, 0, 0, hwnd_,
+                             reinterpret_cast<HMENU>(INT_PTR(kIdLinea)), istanza, this);
+    accessibile_.nome(linea_, largo(kLineaNome));
+    immagine_ = CreateWindowExW(0, kClasseImmagine, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0, 0, 0, hwnd_,
+                                reinterpret_cast<HMENU>(INT_PTR(kIdImmagine)), istanza, this);
+    accessibile_.nome(immagine_, largo(kImmagineNome));
+    accessibile_.descrizione(immagine_, largo(kImmagineSuggerimento));
+    accessibile_.ruolo(immagine_, ROLE_SYSTEM_GRAPHIC);
+    // Keeps the last words said, as on Linux; hidden, it takes nothing.
+    annuncio_ = CreateWindowExW(0, WC_STATICW, L"", WS_CHILD | SS_NOPREFIX, 0, 0, 1, 1, hwnd_,
+                                reinterpret_cast<HMENU>(INT_PTR(kIdAnnuncio)), istanza, nullptr);
+
+    suggerimenti_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+                                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd_, nullptr,
+                                    istanza, nullptr);
+    for (const auto& e : etichette_) suggerimento(e->hwnd(), e->controllo().suggerimento);
+    suggerimento(txtAnswer_->hwnd(), txtAnswer_->controllo().suggerimento);
+    for (const auto& p : pulsanti_) suggerimento(p->hwnd(), p->controllo().suggerimento);
+    suggerimento(immagine_, kImmagineSuggerimento);
+
+    // Stacked as they were made, the last on top: where two controls meet,
+    // the later one shows whole (the clock's border under "Tempo restante",
+    // the line over the numerator's label).
+    std::vector<HWND> ordine;
+    for (const auto& b : barre_) ordine.push_back(b->hwnd());
+    for (const Controllo& c : kControlli) ordine.push_back(GetDlgItem(hwnd_, idControllo(c.nome)));
+    for (HWND h : {immagine_, linea_}) ordine.push_back(h);
+    for (HWND h : ordine) SetWindowPos(h, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+
+    timer1_ = std::make_unique<Timer>(*this, kTimer1.nome, kIdTimer1, UINT(kTimer1.intervallo));
+    timer1_->setEnabled(kTimer1.abilitato);
+    for (const auto& p : pulsanti_) p->setEnabled(p->controllo().abilitato);
+}
+
+void FinestraTavola::suggerimento(HWND controllo, const char* testo) {
+    if (!testo || !suggerimenti_) return;
+    const std::wstring w = largo(testo);
+    TOOLINFOW info{};
+    info.cbSize = sizeof info;
+    info.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    info.hwnd = hwnd_;
+    info.uId = reinterpret_cast<UINT_PTR>(controllo);
+    info.lpszText = const_cast<wchar_t*>(w.c_str());
+    SendMessageW(suggerimenti_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info));
+}
+
+void FinestraTavola::costruisciMenu(const TestiScuola& testi) {
+    HMENU barra = CreateMenu();
+    HMENU autore = CreatePopupMenu();
+    AppendMenuW(autore, MF_STRING, kIdVoceMenu, testoMenu(testi.recapito).c_str());
+    AppendMenuW(barra, MF_POPUP, reinterpret_cast<UINT_PTR>(autore), largo(kMenuCredito.testo).c_str());
+    AppendMenuW(barra, MF_STRING, kIdNuovoGioco, largo(kMenuNuovo.testo).c_str());
+    AppendMenuW(barra, MF_STRING, kIdVoceMenu + 1, testoMenu(testi.scuola).c_str());
+    AppendMenuW(barra, MF_STRING, kIdVoceMenu + 2, testoMenu(testi.sito).c_str());
+    AppendMenuW(barra, MF_STRING, kIdVoceMenu + 3, testoMenu(testi.insegnante).c_str());
+    SetMenu(hwnd_, barra); // destroyed with the window
+}
+
+void FinestraTavola::misurata(const Etichetta& e) {
+    for (const MembroRiga& m : kRigaRecord)
+        if (std::string_view(m.nome) == e.controllo().nome) {
+            disponiRigaRecord();
+            return;
+        }
+}
+
+// The record line by the core's rule: a label that grows pushes those after
+// it right, and where the window ends the name and the points give way. A
+// cut label ends a little short of its room: the labels after it close up.
+void FinestraTavola::disponiRigaRecord() {
+    Aspetto& a = *aspetto_;
+    std::vector<Etichetta*> riga;
+    std::vector<VoceRiga> voci;
+    for (const MembroRiga& m : kRigaRecord) {
+        Etichetta& e = trova(etichette_, m.nome, "l'etichetta");
+        riga.push_back(&e);
+        voci.push_back({a.px(e.controllo().L), a.px(e.controllo().W), e.larghezzaIntera(), m.riducibile});
+    }
+    const int larghezza = a.px(kLarghezza);
+    const std::vector<PostoRiga> posti = disponiRiga(voci, larghezza);
+    for (std::size_t k = 0; k < riga.size(); ++k) {
+        riga[k]->limita(posti[k].larghezza);
+        RECT r;
+        GetClientRect(riga[k]->hwnd(), &r);
+        voci[k].larghezza = r.right;
+        voci[k].riducibile = false;
+    }
+    const std::vector<PostoRiga> finali = disponiRiga(voci, larghezza);
+    for (std::size_t k = 0; k < riga.size(); ++k) riga[k]->sposta(finali[k].sinistra);
+}
+
+void FinestraTavola::disponi() {
+    Aspetto& a = *aspetto_;
+    for (const auto& b : barre_) b->disponi();
+    for (const auto& e : etichette_) e->disponi();
+    disponiRigaRecord();
+    txtAnswer_->disponi();
+    for (const auto& p : pulsanti_) p->disponi();
+    const int spessore = a.scala(kLineaSpessore);
+    SetWindowPos(linea_, nullptr, a.px(kLineaDa), a.px(kLineaY) - spessore / 2, a.px(kLineaA - kLineaDa), spessore,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(immagine_, nullptr, a.px(kImmagineL), a.px(kImmagineT), a.px(kImmagineLato), a.px(kImmagineLato),
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    SendMessageW(hwnd_, WM_SETICON, ICON_BIG,
+                 reinterpret_cast<LPARAM>(a.icona(IDI_VORBELLO, GetSystemMetricsForDpi(SM_CXICON, a.dpi()))));
+    SendMessageW(hwnd_, WM_SETICON, ICON_SMALL,
+                 reinterpret_cast<LPARAM>(a.icona(IDI_VORBELLO, GetSystemMetricsForDpi(SM_CXSMICON, a.dpi()))));
+    if (suggerimenti_) SendMessageW(suggerimenti_, TTM_SETMAXTIPWIDTH, 0, a.scala(400));
+    InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+// The client area as the design has it, the frame around it; where the
+// menu bar takes two lines, the window grows by the difference. A new window
+// stands in the middle of its screen's work area, or at its top-left corner
+// where it is larger.
+void FinestraTavola::dimensionaFinestra(const RECT* suggerito) {
+    Aspetto& a = *aspetto_;
+    const int cw = a.px(kLarghezza), ch = a.px(kAltezza);
+    RECT r{0, 0, cw, ch};
+    AdjustWindowRectExForDpi(&r, kStile, TRUE, 0, a.dpi());
+    int w = r.right - r.left, h = r.bottom - r.top;
+    SetWindowPos(hwnd_, nullptr, 0, 0, w, h, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT cliente;
+    GetClientRect(hwnd_, &cliente);
+    if (cliente.bottom < ch) h += ch - cliente.bottom;
+    int x, y;
+    if (suggerito) {
+        x = suggerito->left;
+        y = suggerito->top;
+    } else {
+        MONITORINFO m{};
+        m.cbSize = sizeof m;
+        GetMonitorInfoW(MonitorFromWindow(hwnd_, MONITOR_DEFAULTTOPRIMARY), &m);
+        const RECT& area = m.rcWork;
+        x = std::max<int>(area.left, area.left + (area.right - area.left - w) / 2);
+        y = std::max<int>(area.top, area.top + (area.bottom - area.top - h) / 2);
+    }
+    SetWindowPos(hwnd_, nullptr, x, y, w, h, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void FinestraTavola::cambiaDpi(UINT dpi, const RECT* suggerito) {
+    if (dpi == aspetto_->dpi()) return;
+    auto vecchio = std::move(aspetto_);
+    aspetto_ = std::make_unique<Aspetto>(dpi);
+    disponi(); // every control takes the new fonts before the old ones go
+    dimensionaFinestra(suggerito);
+    vecchio.reset();
+}
+
+// ---- The flow's calls ----
+
+forma::Etichetta& FinestraTavola::etichetta(std::string_view nome) { return trova(etichette_, nome, "l'etichetta"); }
+
+forma::Casella& FinestraTavola::casella(std::string_view nome) {
+    if (nome != txtAnswer_->controllo().nome)
+        throw std::logic_error("La finestra non ha la casella \"" + std::string(nome) + "\"");
+    return *txtAnswer_;
+}
+
+forma::Pulsante& FinestraTavola::pulsante(std::string_view nome) { return trova(pulsanti_, nome, "il pulsante"); }
+
+forma::Barra& FinestraTavola::barra(std::string_view nome) {
+    for (const auto& b : barre_)
+        if (nome == b->riga().nome) return *b;
+    throw std::logic_error("La finestra non ha la barra \"" + std::string(nome) + "\"");
+}
+
+forma::Timer& FinestraTavola::timer(std::string_view nome) {
+    if (nome != timer1_->nome()) throw std::logic_error("La finestra non ha il timer \"" + std::string(nome) + "\"");
+    return *timer1_;
+}
+
+std::string FinestraTavola::Caption() const {
+    std::wstring t(std::size_t(GetWindowTextLengthW(hwnd_)) + 1, L'\0');
+    t.resize(std::size_t(GetWindowTextW(hwnd_, t.data(), int(t.size()))));
+    return stretto(t);
+}
+
+void FinestraTavola::setCaption(const std::string& testo) { SetWindowTextW(hwnd_, largo(testo).c_str()); }
+
+bool FinestraTavola::Minimizzata() const { return IsIconic(hwnd_) != FALSE; }
+
+void FinestraTavola::Show() {
+    if (scaricata_) return;
+    ShowWindow(hwnd_, SW_SHOWNORMAL);
+    SetForegroundWindow(hwnd_); // the keyboard belongs to the game as soon as it shows
+    minimizzata_ = Minimizzata();
+    mostrata_ = true;
+    riporta([](forma::Eventi& e) { e.Mostrata(); });
+}
+
+void FinestraTavola::Unload() {
+    scaricata_ = true;
+    timer1_->setEnabled(false);
+    ShowWindow(hwnd_, SW_HIDE);
+}
+
+void FinestraTavola::annuncia(const std::string& parole) {
+    const std::wstring w = largo(parole);
+    SetWindowTextW(annuncio_, w.c_str());
+    NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, annuncio_, OBJID_CLIENT, CHILDID_SELF);
+    annunciatore_.annuncia(hwnd_, w);
+}
+
+template <typename F> void FinestraTavola::riporta(F&& f) {
+    if (!eventi_ || scaricata_) return;
+    try {
+        f(*eventi_);
+    } catch (const std::exception& e) {
+        fatale(L"Errore di run-time: " + largo(e.what()));
+    } catch (...) {
+        fatale(L"Errore di run-time");
+    }
+}
+
+// ---- Keys, clicks and the pointer ----
+
+bool FinestraTavola::scartaCarattere(WPARAM carattere) {
+    if (!scarta_) return false;
+    const bool uguale = towlower(wchar_t(carattere)) == towlower(wchar_t(scarta_)) ||
+                        (scarta_ == L'\r' && carattere == L'\n');
+    scarta_ = 0;
+    return uguale;
+}
+
+bool FinestraTavola::tastiera(HWND, UINT msg, WPARAM wp, LPARAM lp) {
+    const bool alt = (HIWORD(lp) & KF_ALTDOWN) != 0;
+    const bool ctrl = GetKeyState(VK_CONTROL) < 0;
+    switch (wp) {
+    case VK_RETURN: {
+        scarta_ = L'\r';
+        bool preso = false;
+        riporta([&preso](forma::Eventi& e) { preso = e.Invio(); });
+        if (!preso) scarta_ = 0;
+        return preso;
+    }
+    case VK_TAB:
+        if (alt || ctrl) return false;
+        scarta_ = L'\t';
+        spostaFuoco(GetKeyState(VK_SHIFT) >= 0);
+        return true;
+    case VK_F2:
+        if (msg != WM_KEYDOWN) return false;
+        riporta([](forma::Eventi& e) { e.ChiestoTempo(); });
+        return true;
+    default: break;
+    }
+    if (msg == WM_SYSKEYDOWN && alt && !ctrl && wp >= 'A' && wp <= 'Z') {
+        Pulsante* p = pulsanteDaAccesso(wchar_t(wp));
+        if (!p) return false;
+        scarta_ = wp;
+        if (p->Enabled()) {
+            p->SetFocus();
+            click(p->controllo().nome);
+        }
+        return true;
+    }
+    return false;
+}
+
+Pulsante* FinestraTavola::pulsanteDaAccesso(wchar_t tasto) {
+    for (const auto& p : pulsanti_)
+        if (p->tastoAccesso() == tasto) return p.get();
+    return nullptr;
+}
+
+void FinestraTavola::spostaFuoco(bool avanti) {
+    std::vector<HWND> ordine;
+    for (const char* nome : kOrdineTab) {
+        if (nome == std::string_view(txtAnswer_->controllo().nome)) ordine.push_back(txtAnswer_->hwnd());
+        else ordine.push_back(trova(pulsanti_, nome, "il pulsante").hwnd());
+    }
+    const int n = int(ordine.size());
+    const auto dove = std::find(ordine.begin(), ordine.end(), GetFocus());
+    int i = dove == ordine.end() ? (avanti ? -1 : n) : int(dove - ordine.begin());
+    for (int passo = 0; passo < n; ++passo) {
+        i = ((avanti ? i + 1 : i - 1) % n + n) % n;
+        if (IsWindowEnabled(ordine[std::size_t(i)]) && IsWindowVisible(ordine[std::size_t(i)])) {
+            SetFocus(ordine[std::size_t(i)]);
+            return;
+        }
+    }
+}
+
+void FinestraTavola::tastoPremuto(std::string_view controllo, Intero16& KeyAscii) {
+    riporta([&](forma::Eventi& e) { e.KeyPress(controllo, KeyAscii); });
+}
+
+void FinestraTavola::click(std::string_view controllo) {
+    riporta([controllo](forma::Eventi& e) { e.Click(controllo); });
+}
+
+bool FinestraTavola::puntatore(Puntatore p) {
+    switch (p) {
+    case Puntatore::Finestra: SetCursor(aspetto_->puntatore(IDI_PILOTA)); return true;
+    case Puntatore::Icona: SetCursor(aspetto_->puntatore(IDI_PUNTATORE_ICONA)); return true;
+    case Puntatore::Freccia: SetCursor(LoadCursorW(nullptr, IDC_ARROW)); return true;
+    case Puntatore::Testo: return false;
+    }
+    return false;
+}
+
+// The design's pointer where the mouse is on the window itself: a disabled
+// button takes no mouse, but keeps its pointer, as on Linux.
+Puntatore FinestraTavola::puntatoreQui() const {
+    POINT p;
+    GetCursorPos(&p);
+    ScreenToClient(hwnd_, &p);
+    HWND sotto = ChildWindowFromPointEx(hwnd_, p, CWP_SKIPINVISIBLE | CWP_SKIPTRANSPARENT);
+    for (const auto& b : pulsanti_)
+        if (b->hwnd() == sotto) return b->controllo().puntatore;
+    return Puntatore::Finestra;
+}
+
+void FinestraTavola::comando(WORD id, WORD notifica, HWND da) {
+    if (!da) { // the menu
+        if (id == kIdNuovoGioco) click(kMenuNuovo.nome);
+        return;
+    }
+    if (notifica != BN_CLICKED && notifica != BN_DOUBLECLICKED) return;
+    for (const auto& p : pulsanti_)
+        if (p->hwnd() == da) click(p->controllo().nome);
+}
+
+void FinestraTavola::dipingiImmagine(HWND hwnd) {
+    const Dipinto p(hwnd);
+    FillRect(p.dc(), &p.area(), aspetto_->pennello(kSfondo));
+    const int lato = aspetto_->scala(kImmagineLato / kTwipPerPixel);
+    if (HICON cronometro = aspetto_->immagine(IDI_CRONOMETRO))
+        DrawIconEx(p.dc(), 0, 0, cronometro, lato, lato, 0, nullptr, DI_NORMAL);
+}
+
+LRESULT FinestraTavola::messaggio(UINT msg, WPARAM wp, LPARAM lp) {
+    switch (msg) {
+    case WM_COMMAND: comando(LOWORD(wp), HIWORD(wp), reinterpret_cast<HWND>(lp)); return 0;
+    case WM_DRAWITEM: {
+        const auto* d = reinterpret_cast<const DRAWITEMSTRUCT*>(lp);
+        for (const auto& p : pulsanti_)
+            if (p->hwnd() == d->hwndItem) p->disegna(*d);
+        return TRUE;
+    }
+    case WM_CTLCOLOREDIT: {
+        HDC dc = reinterpret_cast<HDC>(wp);
+        const Colore fondo = txtAnswer_->controllo().sfondo.value_or(0x00FFFFFF);
+        SetTextColor(dc, RGB(0, 0, 0));
+        SetBkColor(dc, rgb(fondo));
+        return reinterpret_cast<LRESULT>(aspetto_->pennello(fondo));
+    }
+    case WM_CTLCOLORSTATIC:
+        SetBkMode(reinterpret_cast<HDC>(wp), TRANSPARENT);
+        return reinterpret_cast<LRESULT>(aspetto_->pennello(kSfondo));
+    case WM_ERASEBKGND: {
+        RECT r;
+        GetClientRect(hwnd_, &r);
+        FillRect(reinterpret_cast<HDC>(wp), &r, aspetto_->pennello(kSfondo));
+        return 1;
+    }
+    case WM_TIMER:
+        if (wp == timer1_->id() && timer1_->Enabled()) {
+            const std::string nome = timer1_->nome();
+            riporta([&nome](forma::Eventi& e) { e.Tick(nome); });
+        }
+        return 0;
+    case WM_CLOSE: riporta([](forma::Eventi& e) { e.Chiusura(); }); return 0;
+    case WM_SIZE: {
+        const bool ora = wp == SIZE_MINIMIZED;
+        if (mostrata_ && ora != minimizzata_) {
+            minimizzata_ = ora;
+            riporta([](forma::Eventi& e) { e.Resize(); });
+        }
+        return 0;
+    }
+    case WM_ACTIVATE:
+        // The control that had the focus has it again when the window is
+        // active again (after a dialog, after another program).
+        if (LOWORD(wp) == WA_INACTIVE) {
+            HWND f = GetFocus();
+            if (f && IsChild(hwnd_, f)) fuoco_ = f;
+        } else if (fuoco_ && IsWindowEnabled(fuoco_) && !HIWORD(wp)) {
+            SetFocus(fuoco_);
+            return 0;
+        }
+        break;
+    case WM_DPICHANGED: cambiaDpi(HIWORD(wp), reinterpret_cast<const RECT*>(lp)); return 0;
+    case WM_SETCURSOR:
+        if (reinterpret_cast<HWND>(wp) == hwnd_ && LOWORD(lp) == HTCLIENT) return puntatore(puntatoreQui());
+        break;
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+        if (tastiera(hwnd_, msg, wp, lp)) return 0;
+        break;
+    case WM_CHAR:
+    case WM_SYSCHAR:
+        if (scartaCarattere(wp)) return 0;
+        break;
+    default: break;
+    }
+    return DefWindowProcW(hwnd_, msg, wp, lp);
+}
+
+LRESULT CALLBACK FinestraTavola::procTavola(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    auto* t = oggettoDi<FinestraTavola>(hwnd, msg, lp);
+    if (t && msg == WM_NCCREATE) t->hwnd_ = hwnd;
+    if (!t || !t->aspetto_) return DefWindowProcW(hwnd, msg, wp, lp);
+    if (msg == WM_NCDESTROY) SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+    return t->messaggio(msg, wp, lp);
+}
+
+LRESULT CALLBACK FinestraTavola::procLinea(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    auto* t = oggettoDi<FinestraTavola>(hwnd, msg, lp);
+    switch (msg) {
+    case WM_GETOBJECT:
+        if (t)
+            if (LRESULT o = t->accessibile_.oggetto(hwnd, wp, lp)) return o;
+        return DefWindowProcW(hwnd, msg, wp, lp);
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(hwnd, &ps);
+        RECT r;
+        GetClientRect(hwnd, &r);
+        SetDCBrushColor(dc, rgb(kTestoFinestra));
+        FillRect(dc, &r, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+        EndPaint(hwnd, &ps);
+        return 0;
+    }
+    case WM_ERASEBKGND: return 1;
+    case WM_NCHITTEST: return HTTRANSPARENT;
+    default: return DefWindowProcW(hwnd, msg, wp, lp);
+    }
+}
+
+LRESULT CALLBACK FinestraTavola::procImmagine(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    auto* t = oggettoDi<FinestraTavola>(hwnd, msg, lp);
+    switch (msg) {
+    case WM_PAINT:
+        if (t && t->aspetto_) {
+            t->dipingiImmagine(hwnd);
+            return 0;
+        }
+        break;
+    case WM_ERASEBKGND: return 1;
+    case WM_SETCURSOR:
+        if (t && t->aspetto_) return t->puntatore(Puntatore::Finestra);
+        break;
+    case WM_GETOBJECT:
+        if (t)
+            if (LRESULT o = t->accessibile_.oggetto(hwnd, wp, lp)) return o;
+        break;
+    default: break;
+    }
+    return DefWindowProcW(hwnd, msg, wp, lp);
+}
+
+// ---- The window system ----
+
+Sistema::Sistema(HINSTANCE istanza, TestiScuola menu) : istanza_(istanza), menu_(std::move(menu)) {
+    FinestraTavola::registra(istanza);
+    registraClasse(istanza, kClassePoi, procPoi);
+    poi_ = CreateWindowExW(0, kClassePoi, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, istanza, nullptr);
+}
+
+Sistema::~Sistema() {
+    if (poi_) DestroyWindow(poi_);
+}
+
+std::unique_ptr<forma::Forma> Sistema::nuovaForma() { return std::make_unique<FinestraTavola>(istanza_, menu_); }
+
+void Sistema::poi(std::function<void()> passo) {
+    auto* p = new std::function<void()>(std::move(passo));
+    if (!PostMessageW(poi_, kPasso, 0, reinterpret_cast<LPARAM>(p))) delete p;
+}
+
+LRESULT CALLBACK Sistema::procPoi(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg != kPasso) return DefWindowProcW(hwnd, msg, wp, lp);
+    std::unique_ptr<std::function<void()>> passo(reinterpret_cast<std::function<void()>*>(lp));
+    try {
+        (*passo)();
+    } catch (const std::exception& e) {
+        fatale(L"Errore di run-time: " + largo(e.what()));
+    }
+    return 0;
+}
+
+} // namespace vorbello::win32

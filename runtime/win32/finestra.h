@@ -1,0 +1,150 @@
+#pragma once
+// The window Tavola over the Windows API: a fixed-size top-level window with
+// a menu bar, minimise and close, and its controls built from the design
+// table, placed in pixels at the window's own DPI and placed again when the
+// DPI changes. It reports the flow's events (forma::Eventi) and does what
+// the flow tells it (forma::Forma); nothing of the game's rules is here.
+//
+// The keyboard, as the flow's contract has it: Enter with any modifier goes
+// to Invio() before the control with the focus sees it; Tab and Shift+Tab
+// follow the design's tab order (cmdExit, cmdNext, txtAnswer); Alt with a
+// button's access key focuses and clicks it while it is enabled; F2 asks for
+// the time; Alt alone and F10 give the menu bar the keyboard, as Windows
+// does. A close request (the close button, the system menu, Alt+F4) goes to
+// Chiusura() and closes nothing by itself.
+
+#include <windows.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "records/scuola.h"
+#include "runtime/forma.h"
+#include "runtime/win32/accessibile.h"
+#include "runtime/win32/aspetto.h"
+#include "runtime/win32/barra.h"
+#include "runtime/win32/casella.h"
+#include "runtime/win32/etichetta.h"
+#include "runtime/win32/pulsante.h"
+#include "window/disegno.h"
+
+namespace vorbello::win32 {
+
+class FinestraTavola;
+
+// A timer of the window: while enabled, one tick every interval, delivered
+// by whatever message loop runs, a modal dialog's included.
+class Timer : public forma::Timer {
+public:
+    Timer(FinestraTavola& finestra, std::string nome, UINT_PTR id, UINT intervallo);
+    bool Enabled() const override { return attivo_; }
+    void setEnabled(bool abilitato) override;
+    const std::string& nome() const { return nome_; }
+    UINT_PTR id() const { return id_; }
+
+private:
+    FinestraTavola& finestra_;
+    std::string nome_;
+    UINT_PTR id_;
+    UINT intervallo_;
+    bool attivo_ = false;
+};
+
+class FinestraTavola : public forma::Forma {
+public:
+    FinestraTavola(HINSTANCE istanza, const TestiScuola& menu);
+    ~FinestraTavola() override;
+    FinestraTavola(const FinestraTavola&) = delete;
+    FinestraTavola& operator=(const FinestraTavola&) = delete;
+
+    // Registers the window classes, once per process.
+    static void registra(HINSTANCE istanza);
+
+    forma::Etichetta& etichetta(std::string_view nome) override;
+    forma::Casella& casella(std::string_view nome) override;
+    forma::Pulsante& pulsante(std::string_view nome) override;
+    forma::Barra& barra(std::string_view nome) override;
+    forma::Timer& timer(std::string_view nome) override;
+
+    std::string Caption() const override;
+    void setCaption(const std::string& testo) override;
+    bool Minimizzata() const override;
+    void Show() override;
+    void Unload() override;
+    void annuncia(const std::string& parole) override;
+    void collega(forma::Eventi* eventi) override { eventi_ = eventi; }
+
+    // ---- For the controls ----
+    HWND hwnd() const { return hwnd_; }
+    Aspetto& aspetto() { return *aspetto_; }
+    Accessibile& accessibile() { return accessibile_; }
+    // A key that reached a control or the window: true when it was taken.
+    bool tastiera(HWND da, UINT msg, WPARAM wp, LPARAM lp);
+    // True, once, for the character of a key that was taken.
+    bool scartaCarattere(WPARAM carattere);
+    void tastoPremuto(std::string_view controllo, Intero16& KeyAscii);
+    // Sets the pointer the design gives; false where the control keeps its own.
+    bool puntatore(disegno::Puntatore p);
+    disegno::Puntatore puntatoreQui() const;
+    // A label that sizes to its caption has measured a new one: the record
+    // line follows it.
+    void misurata(const Etichetta& e);
+
+private:
+    static LRESULT CALLBACK procTavola(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+    static LRESULT CALLBACK procLinea(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+    static LRESULT CALLBACK procImmagine(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+    LRESULT messaggio(UINT msg, WPARAM wp, LPARAM lp);
+
+    void costruisci();
+    void costruisciMenu(const TestiScuola& testi);
+    void suggerimento(HWND controllo, const char* testo);
+    void disponi();
+    void disponiRigaRecord();
+    void dimensionaFinestra(const RECT* suggerito);
+    void cambiaDpi(UINT dpi, const RECT* suggerito);
+    void spostaFuoco(bool avanti);
+    Pulsante* pulsanteDaAccesso(wchar_t tasto);
+    void click(std::string_view controllo);
+    void comando(WORD id, WORD notifica, HWND da);
+    void dipingiImmagine(HWND hwnd);
+    // Runs a report to the flow: an exception never crosses the dispatch.
+    template <typename F> void riporta(F&& f);
+
+    HWND hwnd_ = nullptr;
+    std::unique_ptr<Aspetto> aspetto_;
+    Accessibile accessibile_;
+    Annunciatore annunciatore_;
+    std::vector<std::unique_ptr<Etichetta>> etichette_;
+    std::unique_ptr<Casella> txtAnswer_;
+    std::vector<std::unique_ptr<Pulsante>> pulsanti_;
+    std::vector<std::unique_ptr<Barra>> barre_;
+    std::unique_ptr<Timer> timer1_;
+    HWND linea_ = nullptr, immagine_ = nullptr, annuncio_ = nullptr, suggerimenti_ = nullptr;
+    forma::Eventi* eventi_ = nullptr;
+    bool mostrata_ = false;
+    bool minimizzata_ = false;
+    bool scaricata_ = false;
+    WPARAM scarta_ = 0;     // the character of the last key taken, dropped once
+    HWND fuoco_ = nullptr;  // the control that had the focus when the window was left
+};
+
+// The window system: it makes windows Tavola and runs a step after the
+// current event, through a message-only window of its own.
+class Sistema : public forma::Sistema {
+public:
+    Sistema(HINSTANCE istanza, TestiScuola menu);
+    ~Sistema() override;
+    std::unique_ptr<forma::Forma> nuovaForma() override;
+    void poi(std::function<void()> passo) override;
+
+private:
+    static LRESULT CALLBACK procPoi(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+    HINSTANCE istanza_;
+    TestiScuola menu_;
+    HWND poi_ = nullptr;
+};
+
+} // namespace vorbello::win32

@@ -1,0 +1,94 @@
+#pragma once
+// Small owners of Windows handles: each frees its handle once, when it goes.
+// The window makes its fonts, brushes and pictures once per DPI and keeps
+// them in these; nothing is made per paint.
+
+#include <windows.h>
+
+#include <utility>
+
+namespace vorbello::win32 {
+
+template <typename H, typename Libera>
+class Gestito {
+public:
+    Gestito() = default;
+    explicit Gestito(H h) : h_(h) {}
+    ~Gestito() { reset(); }
+    Gestito(Gestito&& altro) noexcept : h_(std::exchange(altro.h_, nullptr)) {}
+    Gestito& operator=(Gestito&& altro) noexcept {
+        if (this != &altro) {
+            reset();
+            h_ = std::exchange(altro.h_, nullptr);
+        }
+        return *this;
+    }
+    Gestito(const Gestito&) = delete;
+    Gestito& operator=(const Gestito&) = delete;
+
+    void reset(H h = nullptr) {
+        if (h_) Libera{}(h_);
+        h_ = h;
+    }
+    H get() const { return h_; }
+    explicit operator bool() const { return h_ != nullptr; }
+
+private:
+    H h_ = nullptr;
+};
+
+struct LiberaGdi {
+    void operator()(HGDIOBJ o) const { DeleteObject(o); }
+};
+struct LiberaIcona {
+    void operator()(HICON i) const { DestroyIcon(i); }
+};
+struct LiberaPuntatore {
+    void operator()(HCURSOR c) const { DestroyCursor(c); }
+};
+struct LiberaMenu {
+    void operator()(HMENU m) const { DestroyMenu(m); }
+};
+
+using Font = Gestito<HFONT, LiberaGdi>;
+using Pennello = Gestito<HBRUSH, LiberaGdi>;
+using Penna = Gestito<HPEN, LiberaGdi>;
+using Bitmap = Gestito<HBITMAP, LiberaGdi>;
+using Icona = Gestito<HICON, LiberaIcona>;
+using Cursore = Gestito<HCURSOR, LiberaPuntatore>;
+
+// Selects an object into a device context for as long as it lives.
+class Selezione {
+public:
+    Selezione(HDC dc, HGDIOBJ oggetto) : dc_(dc), prima_(SelectObject(dc, oggetto)) {}
+    ~Selezione() { SelectObject(dc_, prima_); }
+    Selezione(const Selezione&) = delete;
+    Selezione& operator=(const Selezione&) = delete;
+
+private:
+    HDC dc_;
+    HGDIOBJ prima_;
+};
+
+// One paint of a window, drawn off screen and copied at the end, so that a
+// control drawn over its parent's background never flickers.
+class Dipinto {
+public:
+    explicit Dipinto(HWND finestra);
+    ~Dipinto();
+    Dipinto(const Dipinto&) = delete;
+    Dipinto& operator=(const Dipinto&) = delete;
+
+    HDC dc() const { return memoria_; }
+    const RECT& area() const { return area_; } // the window's client area
+
+private:
+    HWND finestra_;
+    PAINTSTRUCT ps_{};
+    RECT area_{};
+    HDC memoria_ = nullptr;
+    Bitmap bitmap_;
+    HGDIOBJ prima_ = nullptr;
+};
+
+} // namespace vorbello::win32

@@ -1,0 +1,55 @@
+#pragma once
+// A graphical command button: an owner-drawn push button that paints its
+// face colour, a black outline with a bevel, and its current picture (normal,
+// disabled or pressed) centred above its caption, whose access key is
+// underlined. A black ring marks it whenever it has the focus, however the
+// focus came there.
+
+#include <windows.h>
+
+#include <string>
+
+#include "runtime/forma.h"
+#include "window/disegno.h"
+
+namespace vorbello::win32 {
+
+class FinestraTavola;
+
+struct Facce {
+    int normale, disabilitata, premuta; // icon resources
+};
+
+class Pulsante : public forma::Pulsante {
+public:
+    Pulsante(FinestraTavola& finestra, const disegno::Controllo& controllo, int id, Facce facce);
+    ~Pulsante() override;
+    Pulsante(const Pulsante&) = delete;
+    Pulsante& operator=(const Pulsante&) = delete;
+
+    bool Enabled() const override;
+    void setEnabled(bool abilitato) override;
+    void SetFocus() override;
+    bool HasFocus() const override;
+    void setDescrizione(const std::string& descrizione) override;
+
+    const disegno::Controllo& controllo() const { return c_; }
+    HWND hwnd() const { return hwnd_; }
+    // The letter after the ampersand of the caption, upper case.
+    wchar_t tastoAccesso() const { return accesso_; }
+    void disponi();
+    // The window passes on the button's WM_DRAWITEM.
+    void disegna(const DRAWITEMSTRUCT& d);
+
+private:
+    static LRESULT CALLBACK procPulsante(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR dati);
+
+    FinestraTavola& finestra_;
+    const disegno::Controllo& c_;
+    Facce facce_;
+    HWND hwnd_ = nullptr;
+    std::wstring testo_;
+    wchar_t accesso_ = 0;
+};
+
+} // namespace vorbello::win32

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Plays vorbello.exe under wine on Xvfb with openbox (wine's windows are slow
+# to close without a window manager), with the Windows test program in the
+# same prefix and display: a whole game, unusual inputs, a fatal error, and
+# the controls' places at 96 and 192 DPI against the Qt window's. The screen
+# is large enough for the whole window at 192 DPI.
+#
+# Usage: windows.sh VORBELLO.EXE PROVA.EXE QT-RECTANGLES PREFIX
+set -euo pipefail
+programma=$(realpath "$1") prova=$(realpath "$2") geometria=$(realpath -m "$3") prefisso=$(realpath -m "$4")
+
+if [ -z "${DENTRO_XVFB:-}" ]; then
+    export DENTRO_XVFB=1
+    exec xvfb-run -a -n 400 -s "-screen 0 2100x1500x24" "$0" "$@"
+fi
+
+source "$(dirname "$0")/prefisso_wine.sh"
+prepara_prefisso "$prefisso"
+openbox >/dev/null 2>&1 &
+finestre=$!
+trap 'wineserver -k 2>/dev/null || true; kill $finestre 2>/dev/null || true' EXIT
+
+esito=0
+imposta_dpi 96
+wine "$prova" partita "$(winepath -w "$programma")" || esito=1
+wine "$prova" insoliti "$(winepath -w "$programma")" || esito=1
+wine "$prova" guasto "$(winepath -w "$programma")" || esito=1
+if [ -f "$geometria" ]; then
+    wine "$prova" geometria "$(winepath -w "$programma")" "$(winepath -w "$geometria")" 1 || esito=1
+    imposta_dpi 192
+    wine "$prova" geometria "$(winepath -w "$programma")" "$(winepath -w "$geometria")" 2 || esito=1
+    imposta_dpi 96
+else
+    echo "NON VA - $geometria is missing: the Linux build's tests write it (./test builds Linux first)"
+    esito=1
+fi
+exit $esito
