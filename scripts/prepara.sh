@@ -8,7 +8,8 @@ pacchetti_gioco=(cmake g++ make qt6-base-dev qt6-svg-dev libqt6svg6 qt6-translat
                  fonts-liberation fonts-dejavu-core)
 pacchetti_prove=(libgtest-dev googletest xvfb xauth xdotool dbus at-spi2-core python3-pyatspi
                  orca speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins espeak-ng
-                 locales dpkg-dev lintian desktop-file-utils g++-mingw-w64-x86-64-posix wine wine64)
+                 locales dpkg-dev lintian desktop-file-utils g++-mingw-w64-x86-64-posix wine wine64
+                 wixl msitools openbox)
 
 prepara_pacchetti() {
     local mancanti=() p
