@@ -16,7 +16,7 @@
 #include <QPushButton>
 
 #ifdef PAVIMENTO_DISEGNO
-#include "window/caratteri.h"
+#include "runtime/qt/caratteri.h"
 #include "window/disegno.h"
 #endif
 

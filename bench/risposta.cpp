@@ -11,6 +11,9 @@
 #include <cstdio>
 #include <vector>
 
+#include "runtime/generatore.h"
+#include "runtime/qt/caratteri.h"
+#include "runtime/qt/sistema.h"
 #include "window/gioco.h"
 
 namespace {
@@ -19,18 +22,21 @@ using namespace vorbello;
 
 class Dialoghi1 : public Dialoghi {
 public:
-    QString InputBox(const QString&, const QString&) override { return QStringLiteral("Anna"); }
-    int MsgBox(const QString&, int, const QString&) override { return msg::No; }
+    std::string InputBox(const std::string&, const std::string&) override { return "Anna"; }
+    int MsgBox(const std::string&, int, const std::string&) override { return msg::No; }
 };
 
 class Piattaforma1 : public Piattaforma {
 public:
-    QString cartella;
+    std::string cartella;
     double Timer() override { return 1.0; }
-    QString Date() override { return {}; }
+    std::string Date() override { return {}; }
     void Beep() override {}
     [[noreturn]] void End() override { std::_Exit(0); }
-    void erroreFatale(const QString& m) override { std::fprintf(stderr, "%s\n", qPrintable(m)); std::_Exit(1); }
+    void erroreFatale(const std::string& m) override {
+        std::fprintf(stderr, "%s\n", m.c_str());
+        std::_Exit(1);
+    }
 };
 
 // Notes when the verdict label has painted.
@@ -58,11 +64,12 @@ int main(int argc, char* argv[]) {
     QTemporaryDir dir;
     Dialoghi1 dialoghi;
     Piattaforma1 piattaforma;
-    piattaforma.cartella = dir.path() + QLatin1Char('/');
+    piattaforma.cartella = (dir.path() + QLatin1Char('/')).toStdString();
     Generatore generatore(1);
-    Gioco gioco(dialoghi, piattaforma, generatore, [&] { return piattaforma.cartella.toStdString(); });
+    SistemaQt sistema;
+    Gioco gioco(sistema, dialoghi, piattaforma, generatore, [&] { return piattaforma.cartella; });
     gioco.avvia();
-    Tavola& t = *gioco.tavola();
+    auto& t = dynamic_cast<Finestra&>(*gioco.forma());
     t.findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
     auto* txtAnswer = t.findChild<QWidget*>(QStringLiteral("txtAnswer"));
     auto* cmdNext = t.findChild<QWidget*>(QStringLiteral("cmdNext"));
@@ -72,7 +79,7 @@ int main(int argc, char* argv[]) {
 
     std::vector<double> tempi;
     for (int k = 0; k < 1000; ++k) {
-        const QString risposta = QString::number(k % 2 ? t.stato().risultato : t.stato().risultato + 1);
+        const QString risposta = QString::number(k % 2 ? gioco.tavola()->stato().risultato : gioco.tavola()->stato().risultato + 1);
         for (QChar c : risposta) premi(txtAnswer, c.unicode(), QString(c));
         dipinto.fatto = false;
         QElapsedTimer cronometro;

@@ -47,4 +47,9 @@ std::string punteggioInParole(const Punteggio& punti) {
            ", totali " + std::to_string(punti.totale());
 }
 
+std::string barraInParole(int colorate, int parti) {
+    return std::to_string(colorate) + (colorate == 1 ? " parte colorata su " : " parti colorate su ") +
+           std::to_string(parti);
+}
+
 } // namespace vorbello

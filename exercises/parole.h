@@ -22,4 +22,7 @@ std::string problemaInParole(int nume, int deno, int intero);
 // "Risposte esatte 3, errate 1, totali 4".
 std::string punteggioInParole(const Punteggio& punti);
 
+// What a bar shows, for a voice: "3 parti colorate su 4", "1 parte colorata su 2".
+std::string barraInParole(int colorate, int parti);
+
 } // namespace vorbello

@@ -1,19 +1,18 @@
 #include "records/record.h"
 
 #include "records/cartella.h"
+#include "runtime/codifica.h"
+#include "runtime/file.h"
 
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #ifdef _WIN32
 #include <windows.h>
 #else
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -23,12 +22,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path percorsoDa(const std::string& utf8) {
-    return fs::path(std::u8string(utf8.begin(), utf8.end()));
-}
-
+// The path is shortened in its middle when it is too long for the message,
+// so that the file's name and the reason always show.
 std::string frase(const char* azione, const std::string& percorso, const std::string& perche) {
-    return std::string("Non riesco a ") + azione + " \"" + percorso + "\": " + perche + ".";
+    return std::string("Non riesco a ") + azione + " \"" + percorsoBreve(percorso) + "\": " + perche + ".";
 }
 
 #ifdef _WIN32
@@ -96,8 +93,7 @@ std::optional<std::string> cartellaDaAmbiente() {
     const std::string nome(kVariabileCartella);
     const wchar_t* valore = _wgetenv(std::wstring(nome.begin(), nome.end()).c_str());
     if (!valore || !*valore) return std::nullopt;
-    const auto utf8 = fs::path(valore).u8string();
-    return std::string(utf8.begin(), utf8.end());
+    return utf8Da(fs::path(valore));
 #else
     const char* valore = std::getenv(kVariabileCartella);
     if (!valore || !*valore) return std::nullopt;
@@ -121,8 +117,7 @@ std::string GetSystemDir() {
         }
         buffer.resize(n); // n includes the terminating null when the buffer was short
     }
-    const auto utf8 = fs::path(buffer).u8string();
-    return conSeparatore(std::string(utf8.begin(), utf8.end()));
+    return conSeparatore(utf8Da(fs::path(buffer)));
 }
 #else
 std::string GetSystemDir() {
@@ -151,70 +146,19 @@ Guasto creaSeManca(const std::string& percorso) {
     return frase("creare il file del record", percorso, motivoGuasto(e));
 }
 
-namespace {
-
-Lettura nonLetto(const std::string& nomefile, const std::string& perche) {
-    return {{}, frase("leggere il file del record", nomefile, perche)};
-}
-
-// Why what stands at the path is not read, when it is not a regular file:
-// nothing else is ever read, so that neither a pipe nor a device can hold
-// the start-up.
-std::optional<std::string> nonNormale(bool regolare, bool cartella) {
-    if (regolare) return std::nullopt;
-    if (cartella) return motivoGuasto(std::make_error_code(std::errc::is_a_directory));
-    return std::string(kNonUnFile);
-}
-
-std::string troppoLungo() { return "è più lungo di " + std::to_string(kMassimoByteRecord) + " byte"; }
-
-} // namespace
-
 Lettura Leggifiletxt(const std::string& nomefile) {
-    const fs::path p = percorsoDa(nomefile);
-    std::error_code e;
-    const auto stato = fs::status(p, e);
-    if (e) return nonLetto(nomefile, motivoGuasto(e));
-    if (const auto perche = nonNormale(fs::is_regular_file(stato), fs::is_directory(stato)))
-        return nonLetto(nomefile, *perche);
-
-    // One byte beyond the limit tells a file that is too long.
-    std::string byte(kMassimoByteRecord + 1, '\0');
-    std::size_t letti = 0;
-#ifdef _WIN32
-    errno = 0;
-    std::ifstream in(p, std::ios::binary);
-    if (!in) return nonLetto(nomefile, motivoGuasto({errno ? errno : EACCES, std::generic_category()}));
-    in.read(byte.data(), static_cast<std::streamsize>(byte.size()));
-    if (in.bad()) return nonLetto(nomefile, motivoGuasto(std::make_error_code(std::errc::io_error)));
-    letti = static_cast<std::size_t>(in.gcount());
-#else
-    // Opened without waiting, and checked again once open: what stood at the
-    // path may have changed since it was looked at.
-    const int fd = ::open(p.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return nonLetto(nomefile, motivoGuasto({errno, std::generic_category()}));
-    struct stat aperto {};
-    const bool visto = ::fstat(fd, &aperto) == 0;
-    if (const auto perche = nonNormale(visto && S_ISREG(aperto.st_mode), visto && S_ISDIR(aperto.st_mode))) {
-        ::close(fd);
-        return nonLetto(nomefile, *perche);
+    FileBreve f = leggiFileBreve(nomefile, kMassimoByteRecord);
+    const auto nonLetto = [&nomefile](const std::string& perche) {
+        return Lettura{{}, frase("leggere il file del record", nomefile, perche)};
+    };
+    switch (f.esito) {
+    case FileBreve::Esito::letto: return {testoDaByte(f.byte), std::nullopt};
+    case FileBreve::Esito::nonNormale: return nonLetto(kNonUnFile);
+    case FileBreve::Esito::troppoLungo:
+        return nonLetto("è più lungo di " + std::to_string(kMassimoByteRecord) + " byte");
+    case FileBreve::Esito::errore: break;
     }
-    while (letti < byte.size()) {
-        const ssize_t n = ::read(fd, byte.data() + letti, byte.size() - letti);
-        if (n == 0) break;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            const int errore = errno;
-            ::close(fd);
-            return nonLetto(nomefile, motivoGuasto({errore, std::generic_category()}));
-        }
-        letti += static_cast<std::size_t>(n);
-    }
-    ::close(fd);
-#endif
-    if (letti > kMassimoByteRecord) return nonLetto(nomefile, troppoLungo());
-    byte.resize(letti);
-    return {testoDaByte(byte), std::nullopt};
+    return nonLetto(motivoGuasto(f.errore));
 }
 
 Record leggiRecord(const std::string& cartella) {

@@ -3,7 +3,8 @@
 // record file whole. Nothing here ever writes into an existing file.
 //
 // Paths are UTF-8 text. Every step reports its failure as a message in
-// Italian naming the file and the reason, instead of failing the program.
+// Italian naming the file and the reason, instead of failing the program; a
+// path too long for the message is shortened in its middle (percorsoBreve).
 
 #include <cstddef>
 #include <optional>
@@ -62,10 +63,10 @@ struct Lettura {
     Guasto errore;
 };
 
-// Reads the whole file as bytes and gives its text: valid UTF-8 as it is,
-// anything else as Windows-1252, one character per byte. Only a regular file
-// of at most kMassimoByteRecord bytes is read; nothing at the path can make
-// the reading wait.
+// Reads the whole file as bytes and gives its text (testoDaByte: UTF-8 with
+// or without its byte-order mark, UTF-16 with one, else Windows-1252). Only
+// a regular file of at most kMassimoByteRecord bytes is read; nothing at the
+// path can make the reading wait.
 Lettura Leggifiletxt(const std::string& nomefile);
 
 // What a start-up takes from the record files.
@@ -80,8 +81,5 @@ struct Record {
 // empty when missing, then each is read whole. A failure is collected and
 // the steps go on; the text of a file that could not be used stays empty.
 Record leggiRecord(const std::string& cartella);
-
-// The text of a record file's bytes, as UTF-8.
-std::string testoDaByte(std::string_view byte);
 
 } // namespace vorbello

@@ -146,7 +146,8 @@ public:
     virtual bool Minimizzata() const = 0;
     // Shows the window (modeless); the first show is reported to Mostrata().
     virtual void Show() = 0;
-    // Hides the window for good: its timers stop, no event comes any more.
+    // Hides the window for good and stops its timers (an event already on
+    // its way may still come: the flow ignores it).
     virtual void Unload() = 0;
 
     // Says the words to a screen reader now, wherever the focus is.

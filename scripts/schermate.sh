@@ -2,7 +2,8 @@
 # Takes the README's screenshots of the real program under Xvfb and the
 # openbox window manager: a problem and a verdict, the focus mark on both
 # buttons, the exit confirmation and the farewell with their whole titles,
-# and the window at scale 2 on a 1400x1000 screen. Needs xvfb, xdotool,
+# the record line with a 30-letter name, and the window at scale 2 on a
+# 1400x1000 screen. Needs xvfb, xdotool,
 # openbox and imagemagick.
 # Usage: scripts/schermate.sh [build/vorbello]
 set -euo pipefail
@@ -11,9 +12,12 @@ if [ "${1:-}" != "--dentro" ]; then
 fi
 gioco=$2
 dati=$(mktemp -d)
+lungo=$(mktemp -d) # a record holder with a 30-letter name
+printf 'Maria Giovanna Francesca Rossi' >"$lungo/nmirtal.txt"
+printf '120' >"$lungo/mirtal.txt"
 openbox >/dev/null 2>&1 &
 wm=$!
-trap 'kill $wm 2>/dev/null || true; rm -rf "$dati"' EXIT
+trap 'kill $wm 2>/dev/null || true; rm -rf "$dati" "$lungo"' EXIT
 sleep 1
 
 finestra() { # waits for a visible window whose title matches; prints its id
@@ -67,7 +71,17 @@ cornice "$(finestra '^Data ')" docs/congedo.png
 xdotool key Return
 sleep 1
 
+id=$(gioca VORBELLO_DATI="$lungo")
+sleep 1
+import -window "$id" -crop 952x64+0+574 docs/record-lungo.png
+xdotool key alt+x
+sleep 0.8
+xdotool key s
+sleep 0.8
+xdotool key Return
+sleep 1
+
 gioca QT_SCALE_FACTOR=2 >/dev/null
 sleep 1.5
 import -window root -resize 50% docs/scala2.png
-pkill -f "^$gioco" || true
+kill "$pid" 2>/dev/null || true

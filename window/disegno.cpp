@@ -55,7 +55,7 @@ const std::vector<Controllo> kControlli{
      .colore = kVerde},
     {.nome = "cmdNext", .tipo = TipoControllo::Pulsante, .L = 600, .T = 7080, .W = 1815, .H = 1095, .testo = "&Nuovo calcolo",
      .carattere = kPulsante, .sfondo = 0x0000FF00, .suggerimento = "Go", .puntatore = Puntatore::Icona,
-     .nomeAccessibile = "Nuovo calcolo", .descrizione = "Propone un nuovo calcolo"},
+     .nomeAccessibile = "Nuovo calcolo", .descrizione = "Propone un nuovo calcolo", .abilitato = false},
     {.nome = "cmdExit", .tipo = TipoControllo::Pulsante, .L = 7080, .T = 7200, .W = 1935, .H = 975, .testo = "E&xit",
      .carattere = kPulsante, .sfondo = 0x00FFFF00,
      .suggerimento = "Ti prego resta ancora, forse riuscirai a farmi uscire ", .puntatore = Puntatore::Freccia,

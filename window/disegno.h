@@ -18,6 +18,12 @@ inline constexpr int kLarghezza = 14280; // client area, twips
 inline constexpr int kAltezza = 10005;
 inline constexpr Colore kSfondo = 0x00C0FFFF; // light yellow
 
+// The application's title, which every dialog given no title of its own
+// shows, and the window's caption at design (it gives way to "Vorbellare" as
+// soon as the window shows).
+inline constexpr const char* kTitoloApplicazione = "Vorbello";
+inline constexpr const char* kCaptionFinestra = "Vorbello";
+
 enum class TipoControllo { Etichetta, Casella, Pulsante };
 enum class Allinea { Sinistra, Centro };
 
@@ -50,9 +56,43 @@ struct Controllo {
     // For screen readers, where the caption alone says too little.
     const char* nomeAccessibile = nullptr;
     const char* descrizione = nullptr;
+    bool abilitato = true;                       // enabled at creation
 };
 
 extern const std::vector<Controllo> kControlli;
+
+// The record line, read left to right: a label that grows with its caption
+// pushes those after it right, and where the window ends the record
+// holder's name and the points give way (window/disposizione.h).
+struct MembroRiga {
+    const char* nome;
+    bool riducibile; // may be cut where the window ends
+};
+inline constexpr std::array<MembroRiga, 4> kRigaRecord{
+    {{"Label12", false}, {"lblnome", true}, {"Label13", false}, {"lblpunti", true}}};
+
+// The controls that take the focus, in tab order.
+inline constexpr std::array<const char*, 3> kOrdineTab{"cmdExit", "cmdNext", "txtAnswer"};
+
+// Timer1: one tick a second, enabled at creation (the start-up disables it at
+// once and starts it after the name prompt).
+struct RigaTimer {
+    const char* nome;
+    int intervallo; // milliseconds
+    bool abilitato;
+};
+inline constexpr RigaTimer kTimer1{"Timer1", 1000, true};
+
+// The menu bar, in its order: the maker's credit line with its drop-down
+// (the postal address), the command `new` with no drop-down, then the
+// school's name, its web address and the contact address. The school's four
+// texts are the school's to set (records/scuola.h).
+struct VoceMenu {
+    const char* nome;
+    const char* testo;
+};
+inline constexpr VoceMenu kMenuCredito{"credito", "Vorbello, il gioco delle frazioni"};
+inline constexpr VoceMenu kMenuNuovo{"new", "Nuovo gioco"};
 
 // Line2: from x 2760 to x 4440 at y 840, five pixels thick.
 inline constexpr int kLineaDa = 2760, kLineaA = 4440, kLineaY = 840, kLineaSpessore = 5;

@@ -1,53 +1,40 @@
 #include "window/gioco.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-#include <algorithm>
-
 namespace vorbello {
 
-namespace {
-
-// Centred on the screen's available area; a window larger than the area is
-// placed at its top-left corner instead, so that its title bar and its menu
-// stay on screen (a top-level window's position is that of its frame).
-QPoint posizioneIniziale(const QSize& finestra, const QRect& area) {
-    const QPoint centrata = area.center() - QRect(QPoint(0, 0), finestra).center();
-    return {std::max(centrata.x(), area.left()), std::max(centrata.y(), area.top())};
+Gioco::Caricata& Gioco::Caricata::operator=(Caricata&& altra) noexcept {
+    tavola.reset();
+    forma = std::move(altra.forma);
+    tavola = std::move(altra.tavola);
+    return *this;
 }
 
-} // namespace
-
-Gioco::Gioco(Dialoghi& dialoghi, Piattaforma& piattaforma, Generatore& generatore,
+Gioco::Gioco(forma::Sistema& sistema, Dialoghi& dialoghi, Piattaforma& piattaforma, Casuale& generatore,
              std::function<std::string()> cartella)
-    : dialoghi_(dialoghi), piattaforma_(piattaforma), generatore_(generatore), cartella_(std::move(cartella)) {}
+    : sistema_(sistema), dialoghi_(dialoghi), piattaforma_(piattaforma), generatore_(generatore),
+      cartella_(std::move(cartella)) {}
 
 Gioco::~Gioco() = default;
 
 void Gioco::avvia() {
-    tavola_ = std::make_unique<Tavola>(Servizi{dialoghi_, piattaforma_, generatore_, [this] { ricarica(); }, cartella_});
-    tavola_->Load();
-    tavola_->adjustSize();
-    if (const QScreen* schermo = QGuiApplication::primaryScreen()) {
-        const QRect area = schermo->availableGeometry();
-        tavola_->move(posizioneIniziale(tavola_->size(), area));
-    }
-    tavola_->show();
-    emit caricata(tavola_.get());
+    Caricata nuova;
+    nuova.forma = sistema_.nuovaForma();
+    nuova.tavola = std::make_unique<Tavola>(
+        *nuova.forma, Servizi{dialoghi_, piattaforma_, generatore_, [this] { ricarica(); }, cartella_});
+    attuale_ = std::move(nuova);
+    attuale_.tavola->Load();
+    if (caricata) caricata();
 }
 
 void Gioco::ricarica() {
-    // The old window is still running the menu's handler: it is hidden now
+    // The old window is still running the menu's handler: it is unloaded now
     // and destroyed once that handler has returned.
-    tavola_->Unload();
-    scaricata_ = std::move(tavola_);
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            scaricata_.reset();
-            avvia();
-        },
-        Qt::QueuedConnection);
+    attuale_.tavola->Unload();
+    scaricata_ = std::move(attuale_);
+    sistema_.poi([this] {
+        scaricata_ = Caricata{};
+        avvia();
+    });
 }
 
 } // namespace vorbello

@@ -1,40 +1,56 @@
 #pragma once
-// The game: it loads the window Tavola, shows it, and at a new game unloads
-// it and loads a fresh one in the same run of the program.
+// The game: it loads the window Tavola over a window of the window system,
+// shows it, and at a new game unloads it and loads a fresh one in the same
+// run of the program. Standard C++ only.
 
-#include <QObject>
+#include <functional>
 #include <memory>
+#include <string>
 
-#include "window/caratteri.h"
+#include "records/record.h"
+#include "runtime/forma.h"
 #include "window/tavola.h"
 
 namespace vorbello {
 
-class Gioco : public QObject {
-    Q_OBJECT
+class Gioco {
 public:
     // The data directory is the system's unless another is given.
-    Gioco(Dialoghi& dialoghi, Piattaforma& piattaforma, Generatore& generatore,
+    Gioco(forma::Sistema& sistema, Dialoghi& dialoghi, Piattaforma& piattaforma, Casuale& generatore,
           std::function<std::string()> cartella = vorbello::GetSystemDir);
-    ~Gioco() override;
+    ~Gioco();
+    Gioco(const Gioco&) = delete;
+    Gioco& operator=(const Gioco&) = delete;
 
     // Loads the window (its start-up sequence runs) and shows it.
     void avvia();
 
-    Tavola* tavola() const { return tavola_.get(); }
+    Tavola* tavola() const { return attuale_.tavola.get(); }
+    forma::Forma* forma() const { return attuale_.forma.get(); }
 
-signals:
-    void caricata(vorbello::Tavola* tavola);
+    // Called each time a window has been loaded and shown.
+    std::function<void()> caricata;
 
 private:
+    // A window and the flow over it; the flow always goes before its window.
+    struct Caricata {
+        std::unique_ptr<forma::Forma> forma;
+        std::unique_ptr<Tavola> tavola;
+        Caricata() = default;
+        Caricata(Caricata&&) = default;
+        Caricata& operator=(Caricata&& altra) noexcept;
+        ~Caricata() = default; // the flow first, as declared last
+    };
+
     void ricarica();
 
+    forma::Sistema& sistema_;
     Dialoghi& dialoghi_;
     Piattaforma& piattaforma_;
-    Generatore& generatore_;
+    Casuale& generatore_;
     std::function<std::string()> cartella_;
-    std::unique_ptr<Tavola> tavola_;
-    std::unique_ptr<Tavola> scaricata_;
+    Caricata attuale_;
+    Caricata scaricata_;
 };
 
 } // namespace vorbello

@@ -1,49 +1,51 @@
 #pragma once
-// Tavola, the game's only window: its controls, built from the design at
-// every load, its form-level variables and its event handlers. The handlers
-// keep the game's names and read like its steps; the rules live in the core
-// (exercises/, clock/, records/, runtime/).
+// Tavola, the game's only window, as the game's flow: its form-level
+// variables and its event handlers over the forms run time (runtime/forma.h).
+// The handlers keep the game's names and read like its steps; the rules live
+// in the core (exercises/, clock/, records/, runtime/), the drawing in each
+// window system (runtime/qt/, runtime/win32/). Standard C++ only.
+//
+// Every decision that is the game's is taken here, once for every window
+// system: where Enter goes, that the first show poses the first problem,
+// that closing the window asks the confirmation, the clock under dialogs,
+// the order in which a problem is described, focused and emptied for a
+// screen reader, the time warnings.
 
-#include <QMainWindow>
 #include <array>
 #include <functional>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "clock/conto.h"
 #include "exercises/giudizio.h"
+#include "exercises/problema.h"
+#include "exercises/tipi.h"
 #include "records/record.h"
-#include "runtime/generatore.h"
-#include "runtime/qt/dialoghi.h"
-#include "runtime/qt/piattaforma.h"
-#include "window/barra.h"
-#include "window/casella.h"
-#include "window/etichetta.h"
-#include "window/pulsante.h"
-
-class QAction;
-class QLabel;
-class QTimer;
+#include "runtime/casuale.h"
+#include "runtime/dialoghi.h"
+#include "runtime/forma.h"
+#include "runtime/piattaforma.h"
 
 namespace vorbello {
-
-class Annuncio;
 
 struct Servizi {
     Dialoghi& dialoghi;
     Piattaforma& piattaforma;
-    Generatore& generatore;
-    // Unloads this window and shows a new one (the new game).
+    Casuale& generatore;
+    // Unloads this window and loads a new one (the new game).
     std::function<void()> ricarica = {};
     // The data directory of the record files, with its separator.
     std::function<std::string()> GetSystemDir = vorbello::GetSystemDir;
 };
 
-class Tavola : public QMainWindow {
-    Q_OBJECT
+class Tavola : public forma::Eventi {
 public:
-    explicit Tavola(Servizi servizi, QWidget* parent = nullptr);
+    // Takes the window's controls by their design names and receives its
+    // events until it is destroyed.
+    Tavola(forma::Forma& forma, Servizi servizi);
     ~Tavola() override;
+    Tavola(const Tavola&) = delete;
+    Tavola& operator=(const Tavola&) = delete;
 
     // Event handlers, also called directly as the game's steps.
     void Form_Load();
@@ -55,71 +57,58 @@ public:
     void txtAnswer_KeyPress(Intero16& KeyAscii);
     void Timer1_Timer();
 
-    // The window's public function: the data directory, from the service.
+    // The window's public functions.
     std::string GetSystemDir();
+    std::string Leggifiletxt(const std::string& nomefile);
 
-    // Loads the window: runs Form_Load as the window's load event.
-    void Load() { gestore(&Tavola::Form_Load); }
-    // Closes the window and stops its timer; the game holding it discards it.
+    // Loads the window: runs Form_Load as its load event, then shows it.
+    void Load();
+    // Closes the window: its timer stops and no event of it runs any more.
     void Unload();
 
-    // The form-level variables, for a reader that only looks. The controls
-    // are found by their object names, as the design table gives them.
+    // The form-level variables, for a reader that only looks.
     struct Stato {
         Intero16 risultato;
         Punteggio punteggio;
         Intero16 caso;
         Intero16 deno;
         Conto conto;
+        std::string cartella;
     };
     const Stato stato() const; // const: a copy that cannot be written to by mistake
 
-protected:
-    bool eventFilter(QObject* oggetto, QEvent* evento) override;
-    void showEvent(QShowEvent* evento) override;
-    void changeEvent(QEvent* evento) override;
-    void closeEvent(QCloseEvent* evento) override;
+    // The window's events, each run inside the error boundary.
+    void Mostrata() override;
+    void Resize() override;
+    void Click(std::string_view controllo) override;
+    void KeyPress(std::string_view controllo, Intero16& KeyAscii) override;
+    bool Invio() override;
+    void Tick(std::string_view timer) override;
+    void Chiusura() override;
+    void ChiestoTempo() override;
 
 private:
-    // The controls.
-    Etichetta *Label9, *lblnum2, *lbldeno, *Label2, *lblnum1, *Label4, *lblMessage, *lblconto;
-    Etichetta *Label6, *Label1, *Label3, *lblScore, *lblScore1, *lblScore2, *Label8, *lblnome1;
-    Etichetta *Label12, *lblnome, *Label13, *lblpunti;
-    std::array<Etichetta*, 2> Label7;
-    Etichetta* Label11_1;
-    Casella* txtAnswer;
-    Pulsante *cmdNext, *cmdExit;
-    QWidget* Line2;
-    QLabel* Image1;
-    QAction* nuovo; // the menu item `new`
-    QTimer* Timer1;
-    Annuncio* annuncio_; // says what no focus change would
-    std::array<Barra*, kNumeroTipi> Shape; // Shape[0] is Shape1
+    forma::Forma& forma_;
+    Servizi servizi_;
 
-    Barra& barra(int k) { return *Shape.at(std::size_t(k - 1)); }
+    // The controls the flow changes, by their design names.
+    forma::Etichetta &lblnum1, &lblnum2, &lbldeno, &lblMessage, &lblconto;
+    forma::Etichetta &lblScore, &lblScore1, &lblScore2, &lblnome1, &lblnome, &lblpunti;
+    forma::Casella& txtAnswer;
+    forma::Pulsante &cmdNext, &cmdExit;
+    forma::Timer& Timer1;
+    std::array<forma::Barra*, kNumeroTipi> Shape; // Shape[0] is Shape1
+
+    forma::Barra& barra(int k) { return *Shape.at(std::size_t(k - 1)); }
 
     // Form-level variables.
     Intero16 risultato = 0;
-    Punteggio punteggio;     // esatte, errate
+    Punteggio punteggio; // esatte, errate
     Intero16 caso = 0;
     Intero16 deno = 0;
-    Conto conto;             // ore, minuti, secondi, restanti
+    Conto conto;         // ore, minuti, secondi, restanti
     std::string cartella;
 
-    // Building the window from its design, one step per kind of control.
-    void costruisci();
-    QWidget* costruisciSuperficie();
-    void costruisciLinea(QWidget* superficie);
-    void costruisciImmagine(QWidget* superficie);
-    void nuovaEtichetta(const disegno::Controllo& c, QWidget* superficie);
-    void nuovaCasella(const disegno::Controllo& c, QWidget* superficie);
-    void nuovoPulsante(const disegno::Controllo& c, QWidget* superficie);
-    void comeDaDisegno(QWidget* w, const disegno::Controllo& c);
-    void trovaControlli(QWidget* superficie);
-    void collegaControlli();
-    void preparaFinestra(bool primoDipinto);
-    void costruisciMenu();
-    void menuAllaTastiera();
     void ImpostaTimer();
     void MostraTempo();
     void mostraConto();
@@ -130,23 +119,20 @@ private:
     void diTempo();
 
     // The game's dialogs, counted while they are open.
-    QString InputBox(const QString& prompt, const QString& titolo = {});
-    int MsgBox(const QString& prompt, int pulsanti = msg::OKOnly, const QString& titolo = {});
+    std::string InputBox(const std::string& prompt, const std::string& titolo = {});
+    int MsgBox(const std::string& prompt, int pulsanti = msg::OKOnly, const std::string& titolo = {});
     // A message that the game opens on its own: the clock holds under it.
-    int MsgBoxOrologioFermo(const QString& prompt, int pulsanti);
+    int MsgBoxOrologioFermo(const std::string& prompt, int pulsanti);
 
     // Runs a handler; an error that nothing handled ends the program with
     // its message.
-    void gestore(void (Tavola::*h)());
     void gestore(const std::function<void()>& h);
 
-    Servizi servizi_;
     int dialoghiAperti_ = 0;
-    int orologioFermo_ = 0;  // dialogs under which the clock holds
+    int orologioFermo_ = 0; // dialogs under which the clock holds
     int tickInCorso_ = 0;
     bool attivata_ = false;
-    bool preparata_ = false;
-    std::vector<QWidget*> conPuntatoreIcona_; // controls with the icon-shaped pointer
+    bool scaricata_ = false;
 };
 
 } // namespace vorbello

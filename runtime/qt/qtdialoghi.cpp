@@ -10,18 +10,22 @@
 #include <QtMath>
 #include <algorithm>
 
+#include "window/disegno.h"
+
 namespace vorbello {
 
 namespace {
 
-QString titoloO(const QString& titolo) { return titolo.isEmpty() ? kTitoloApplicazione : titolo; }
+QString titoloO(const std::string& titolo) {
+    return QString::fromUtf8(titolo.empty() ? disegno::kTitoloApplicazione : titolo.c_str());
+}
 
 QMessageBox::Icon iconaDa(int pulsanti) {
-    switch (pulsanti & 0x70) {
+    switch (pulsanti & msg::kIcona) {
     case msg::Critical: return QMessageBox::Critical;
     case msg::Question: return QMessageBox::Question;
     case msg::Exclamation: return QMessageBox::Warning;
-    case 64: return QMessageBox::Information;
+    case msg::Information: return QMessageBox::Information;
     default: return QMessageBox::NoIcon;
     }
 }
@@ -93,22 +97,23 @@ void adattaAlloSchermo(QMessageBox& box) {
 
 QWidget* genitoreDialogo() { return QApplication::activeWindow(); }
 
-QString QtDialoghi::InputBox(const QString& prompt, const QString& titolo) {
+std::string QtDialoghi::InputBox(const std::string& prompt, const std::string& titolo) {
     QInputDialog dialogo(genitoreDialogo());
     dialogo.setWindowTitle(titoloO(titolo));
     dialogo.setTextValue(QString());
     dialogo.setOkButtonText(QStringLiteral("&OK"));
     dialogo.setCancelButtonText(QStringLiteral("&Annulla"));
     const QRect area = areaDisponibile(dialogo.parentWidget());
-    dialogo.setLabelText(testoCheSta(prompt, dialogo.font(), area));
+    dialogo.setLabelText(testoCheSta(QString::fromStdString(prompt), dialogo.font(), area));
     dialogo.setMinimumWidth(larghezzaTitolo(dialogo.windowTitle(), area));
-    return dialogo.exec() == QDialog::Accepted ? dialogo.textValue() : QString();
+    return dialogo.exec() == QDialog::Accepted ? dialogo.textValue().toStdString() : std::string();
 }
 
-int QtDialoghi::MsgBox(const QString& prompt, int pulsanti, const QString& titolo) {
-    QMessageBox box(iconaDa(pulsanti), titoloO(titolo), prompt, QMessageBox::NoButton, genitoreDialogo());
+int QtDialoghi::MsgBox(const std::string& prompt, int pulsanti, const std::string& titolo) {
+    QMessageBox box(iconaDa(pulsanti), titoloO(titolo), QString::fromStdString(prompt), QMessageBox::NoButton,
+                    genitoreDialogo());
     box.setTextFormat(Qt::PlainText);
-    if ((pulsanti & 0x0F) == msg::YesNo) {
+    if ((pulsanti & msg::kPulsanti) == msg::YesNo) {
         QPushButton* si = box.addButton(QMessageBox::Yes);
         QPushButton* no = box.addButton(QMessageBox::No);
         si->setText(QStringLiteral("&Sì"));

@@ -1,7 +1,10 @@
 #pragma once
 // The real dialogs: Qt's own input and message boxes, with Italian buttons.
 
-#include "runtime/qt/dialoghi.h"
+#include <QString>
+
+#include "runtime/dialoghi.h"
+#include "window/disegno.h"
 
 class QFont;
 class QMessageBox;
@@ -12,9 +15,12 @@ namespace vorbello {
 
 class QtDialoghi : public Dialoghi {
 public:
-    QString InputBox(const QString& prompt, const QString& titolo = {}) override;
-    int MsgBox(const QString& prompt, int pulsanti = msg::OKOnly, const QString& titolo = {}) override;
+    std::string InputBox(const std::string& prompt, const std::string& titolo = {}) override;
+    int MsgBox(const std::string& prompt, int pulsanti = msg::OKOnly, const std::string& titolo = {}) override;
 };
+
+// The title of the game's dialogs when they name none, and the program's name.
+inline const QString kTitoloApplicazione = QString::fromUtf8(disegno::kTitoloApplicazione);
 
 // A dialog belongs to the window the player is looking at, if any: it opens
 // over it and gives the focus back to it when it closes.

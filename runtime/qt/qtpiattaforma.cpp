@@ -12,7 +12,7 @@ namespace vorbello {
 
 double QtPiattaforma::Timer() { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }
 
-QString QtPiattaforma::Date() { return dataBreve(QLocale::system(), QDate::currentDate()); }
+std::string QtPiattaforma::Date() { return dataBreve(QLocale::system(), QDate::currentDate()).toStdString(); }
 
 QString dataBreve(const QLocale& sistema, const QDate& giorno) {
     // A system that names no language (the C or POSIX locale) gets the
@@ -25,9 +25,10 @@ void QtPiattaforma::Beep() { QApplication::beep(); }
 
 void QtPiattaforma::End() { terminaProcesso(EXIT_SUCCESS); }
 
-void QtPiattaforma::erroreFatale(const QString& messaggio) {
-    std::fprintf(stderr, "vorbello: %s\n", messaggio.toLocal8Bit().constData());
-    QMessageBox box(QMessageBox::Critical, kTitoloApplicazione, messaggio, QMessageBox::Ok, genitoreDialogo());
+void QtPiattaforma::erroreFatale(const std::string& messaggio) {
+    const QString testo = QString::fromStdString(messaggio);
+    std::fprintf(stderr, "vorbello: %s\n", testo.toLocal8Bit().constData());
+    QMessageBox box(QMessageBox::Critical, kTitoloApplicazione, testo, QMessageBox::Ok, genitoreDialogo());
     box.setTextFormat(Qt::PlainText);
     adattaAlloSchermo(box);
     box.exec();

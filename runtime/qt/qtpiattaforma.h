@@ -4,17 +4,17 @@
 #include <QDate>
 #include <QLocale>
 
-#include "runtime/qt/piattaforma.h"
+#include "runtime/piattaforma.h"
 
 namespace vorbello {
 
 class QtPiattaforma : public Piattaforma {
 public:
     double Timer() override;
-    QString Date() override;
+    std::string Date() override;
     void Beep() override;
     [[noreturn]] void End() override;
-    [[noreturn]] void erroreFatale(const QString& messaggio) override;
+    [[noreturn]] void erroreFatale(const std::string& messaggio) override;
 };
 
 // The short date as the system writes it, in Italian where the system names

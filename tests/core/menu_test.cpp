@@ -7,37 +7,37 @@ using namespace vorbello;
 namespace {
 
 // The four values in the file's order: recapito, scuola, sito, insegnante.
-struct CasoMenu { const char* nome; std::array<std::u16string, 4> valori; std::u16string atteso; };
-class TestoMenuTest : public ::testing::TestWithParam<CasoMenu> {};
+struct CasoScritturaMenu { const char* nome; std::array<std::u16string, 4> valori; std::u16string atteso; };
+class ScritturaMenuTest : public ::testing::TestWithParam<CasoScritturaMenu> {};
 
-TEST_P(TestoMenuTest, WritesOneLinePerValueGiven) { EXPECT_EQ(testoMenu(GetParam().valori), GetParam().atteso); }
+TEST_P(ScritturaMenuTest, WritesOneLinePerValueGiven) { EXPECT_EQ(testoMenu(GetParam().valori), GetParam().atteso); }
 
-INSTANTIATE_TEST_SUITE_P(Tabella, TestoMenuTest, ::testing::Values(
-    CasoMenu{"tutte", {u"055 123456", u"Scuola Collodi", u"www.collodi.it", u"maestra@collodi.it"},
+INSTANTIATE_TEST_SUITE_P(Tabella, ScritturaMenuTest, ::testing::Values(
+    CasoScritturaMenu{"tutte", {u"055 123456", u"Scuola Collodi", u"www.collodi.it", u"maestra@collodi.it"},
              u"[menu]\r\nrecapito=055 123456\r\nscuola=Scuola Collodi\r\nsito=www.collodi.it\r\n"
              u"insegnante=maestra@collodi.it\r\n"},
-    CasoMenu{"nessuna", {}, u""},
-    CasoMenu{"solo_alcune", {u"", u"Scuola Collodi", u"", u"Maestra Rossi"},
+    CasoScritturaMenu{"nessuna", {}, u""},
+    CasoScritturaMenu{"solo_alcune", {u"", u"Scuola Collodi", u"", u"Maestra Rossi"},
              u"[menu]\r\nscuola=Scuola Collodi\r\ninsegnante=Maestra Rossi\r\n"},
-    CasoMenu{"segni_tenuti", {u"", u" a=b; \"c\" [d] #e ", u"", u""},
+    CasoScritturaMenu{"segni_tenuti", {u"", u" a=b; \"c\" [d] #e ", u"", u""},
              u"[menu]\r\nscuola= a=b; \"c\" [d] #e \r\n"},
-    CasoMenu{"a_capo_diventa_spazio", {u"", u"Scuola\r\nsito=altro", u"x\ny", u""},
+    CasoScritturaMenu{"a_capo_diventa_spazio", {u"", u"Scuola\r\nsito=altro", u"x\ny", u""},
              u"[menu]\r\nscuola=Scuola  sito=altro\r\nsito=x y\r\n"}),
     [](const auto& info) { return std::string(info.param.nome); });
 
-struct CasoUtf8 { const char* nome; std::u16string testo; std::string atteso; };
-class InUtf8Test : public ::testing::TestWithParam<CasoUtf8> {};
+struct CasoInUtf8 { const char* nome; std::u16string testo; std::string atteso; };
+class InUtf8Test : public ::testing::TestWithParam<CasoInUtf8> {};
 
 TEST_P(InUtf8Test, EncodesEveryCharacter) { EXPECT_EQ(inUtf8(GetParam().testo), GetParam().atteso); }
 
 INSTANTIATE_TEST_SUITE_P(Tabella, InUtf8Test, ::testing::Values(
-    CasoUtf8{"ascii", u"Anna 12", "Anna 12"},
-    CasoUtf8{"due_byte", u"citt\u00E0 \u00D1", "citt\xC3\xA0 \xC3\x91"},
-    CasoUtf8{"tre_byte", u"\u2014\u20AC", "\xE2\x80\x94\xE2\x82\xAC"},
-    CasoUtf8{"coppia_surrogata", u"\U0001F600", "\xF0\x9F\x98\x80"},
-    CasoUtf8{"alto_solo_in_fondo", std::u16string(u"a") + char16_t(0xD83D), "a\xEF\xBF\xBD"},
-    CasoUtf8{"alto_seguito_da_lettera", std::u16string{char16_t(0xD83D), u'b'}, "\xEF\xBF\xBD" "b"},
-    CasoUtf8{"basso_solo", std::u16string{char16_t(0xDE00), u'c'}, "\xEF\xBF\xBD" "c"}),
+    CasoInUtf8{"ascii", u"Anna 12", "Anna 12"},
+    CasoInUtf8{"due_byte", u"citt\u00E0 \u00D1", "citt\xC3\xA0 \xC3\x91"},
+    CasoInUtf8{"tre_byte", u"\u2014\u20AC", "\xE2\x80\x94\xE2\x82\xAC"},
+    CasoInUtf8{"coppia_surrogata", u"\U0001F600", "\xF0\x9F\x98\x80"},
+    CasoInUtf8{"alto_solo_in_fondo", std::u16string(u"a") + char16_t(0xD83D), "a\xEF\xBF\xBD"},
+    CasoInUtf8{"alto_seguito_da_lettera", std::u16string{char16_t(0xD83D), u'b'}, "\xEF\xBF\xBD" "b"},
+    CasoInUtf8{"basso_solo", std::u16string{char16_t(0xDE00), u'c'}, "\xEF\xBF\xBD" "c"}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 } // namespace

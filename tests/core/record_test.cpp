@@ -9,6 +9,7 @@
 
 #include "records/cartella.h"
 #include "records/record.h"
+#include "runtime/file.h"
 
 #include <cstdlib>
 #ifndef _WIN32
@@ -20,11 +21,6 @@ using namespace vorbello;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string utf8(const fs::path& p) {
-    const auto s = p.u8string();
-    return std::string(s.begin(), s.end());
-}
 
 bool comeRoot() {
 #ifdef _WIN32
@@ -41,7 +37,7 @@ protected:
         std::random_device caso;
         radice = fs::temp_directory_path() / ("vorbello-record-" + std::to_string(caso()));
         fs::create_directories(radice);
-        cartella = conSeparatore(utf8(radice));
+        cartella = conSeparatore(utf8Da(radice));
     }
     void TearDown() override {
         std::error_code e;
@@ -88,6 +84,9 @@ TEST_F(CartellaRecord, ExistingFilesAreLeftAsTheyAre) {
     EXPECT_EQ(fs::last_write_time(radice / kFilePunti), prima);
 }
 
+// Bytes written as a literal, zeros included.
+template <std::size_t N> std::string byte(const char (&s)[N]) { return std::string(s, N - 1); }
+
 struct CasoTesto { const char* nome; std::string byte; std::string testo; };
 class TestoRecord : public CartellaRecord, public ::testing::WithParamInterface<CasoTesto> {};
 
@@ -110,7 +109,25 @@ INSTANTIATE_TEST_SUITE_P(Tabella, TestoRecord, ::testing::Values(
     CasoTesto{"utf8_troncato", "ab\xC3", "ab\xC3\x83"},
     CasoTesto{"utf8_overlong", "\xC0\xAF", "\xC3\x80\xC2\xAF"},
     CasoTesto{"markup", "<b>x</b>", "<b>x</b>"},
-    CasoTesto{"vuoto", "", ""}),
+    CasoTesto{"vuoto", "", ""},
+    // As Windows' Notepad saves them: "UTF-8" with its byte-order mark,
+    // "Unicode" (UTF-16 little-endian) and "Unicode big endian", each with
+    // its mark, which is not text.
+    CasoTesto{"utf8_con_bom", "\xEF\xBB\xBFNicol\xC3\xB2\r\n", "Nicol\xC3\xB2\r\n"},
+    CasoTesto{"utf8_con_bom_solo", "\xEF\xBB\xBF", ""},
+    CasoTesto{"windows1252_dopo_un_bom", "\xEF\xBB\xBFNicol\xF2", "Nicol\xC3\xB2"},
+    CasoTesto{"utf16_le", byte("\xFF\xFEM\0a\0r\0i\0a\0 \0\xF2\0\xAC\x20\r\0\n\0"), "Maria \xC3\xB2\xE2\x82\xAC\r\n"},
+    CasoTesto{"utf16_be", byte("\xFE\xFF\0M\0a\0r\0i\0a\0 \0\xF2\x20\xAC\0\r\0\n"), "Maria \xC3\xB2\xE2\x82\xAC\r\n"},
+    CasoTesto{"utf16_le_solo_bom", "\xFF\xFE", ""},
+    CasoTesto{"utf16_le_coppia_surrogata", byte("\xFF\xFE\x3D\xD8\x00\xDE!\0"), "\xF0\x9F\x98\x80!"},
+    CasoTesto{"utf16_be_coppia_surrogata", byte("\xFE\xFF\xD8\x3D\xDE\x00\0!"), "\xF0\x9F\x98\x80!"},
+    CasoTesto{"utf16_alta_da_sola", byte("\xFF\xFE\x3D\xD8" "A\0"), "\xEF\xBF\xBD" "A"},
+    CasoTesto{"utf16_alta_alla_fine", byte("\xFF\xFE" "A\0\x3D\xD8"), "A\xEF\xBF\xBD"},
+    CasoTesto{"utf16_bassa_da_sola", byte("\xFF\xFE\x00\xDE" "A\0"), "\xEF\xBF\xBD" "A"},
+    CasoTesto{"utf16_due_alte", byte("\xFF\xFE\x3D\xD8\x3D\xD8\x00\xDE"), "\xEF\xBF\xBD\xF0\x9F\x98\x80"},
+    CasoTesto{"utf16_byte_dispari", byte("\xFF\xFE" "A\0B"), "A\xEF\xBF\xBD"},
+    CasoTesto{"utf16_be_byte_dispari", byte("\xFE\xFF\0A\0"), "A\xEF\xBF\xBD"},
+    CasoTesto{"utf16_zero", byte("\xFF\xFE" "A\0\0\0B\0"), byte("A\0B")}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 TEST_F(CartellaRecord, ADirectoryInPlaceOfAFileIsReportedAndLeftAlone) {
@@ -163,6 +180,45 @@ TEST_F(CartellaRecord, AtMostTheLimitIsRead) {
     ASSERT_TRUE(l.errore.has_value());
     EXPECT_NE(l.errore->find("è più lungo di 1024 byte"), std::string::npos) << *l.errore;
     EXPECT_EQ(l.testo, "");
+}
+
+// The limit counts the file's bytes, not its letters: a UTF-16 file of 1024
+// bytes holds its mark and 511 letters.
+TEST_F(CartellaRecord, TheLimitCountsBytesOfTheFile) {
+    std::string utf16 = "\xFF\xFE";
+    for (int i = 0; i < 511; ++i) utf16 += std::string("7\0", 2);
+    ASSERT_EQ(utf16.size(), kMassimoByteRecord);
+    scrivi(kFilePunti, utf16);
+    Lettura l = Leggifiletxt(cartella + kFilePunti);
+    EXPECT_EQ(l.errore, std::nullopt);
+    EXPECT_EQ(l.testo, std::string(511, '7'));
+
+    scrivi(kFilePunti, utf16 + std::string("7\0", 2));
+    l = Leggifiletxt(cartella + kFilePunti);
+    ASSERT_TRUE(l.errore.has_value());
+    EXPECT_NE(l.errore->find("è più lungo di 1024 byte"), std::string::npos) << *l.errore;
+}
+
+// However long the path, the message names the file and says why: the path
+// loses its middle, never its end.
+TEST_F(CartellaRecord, ALongPathLeavesTheNameAndTheReasonInTheMessage) {
+    std::string lunga = cartella;
+    for (int i = 0; i < 12; ++i) lunga += std::string(200, 'a' + i) + kSeparatore;
+    const Lettura l = Leggifiletxt(lunga + kFileNome);
+    ASSERT_TRUE(l.errore.has_value());
+    const std::string& messaggio = *l.errore;
+    const std::string inizio = "Non riesco a leggere il file del record \"";
+    ASSERT_TRUE(messaggio.starts_with(inizio)) << messaggio;
+    const auto chiusa = messaggio.find("\": ");
+    ASSERT_NE(chiusa, std::string::npos) << messaggio;
+    const std::string percorso = messaggio.substr(inizio.size(), chiusa - inizio.size());
+    EXPECT_EQ(percorso, percorsoBreve(lunga + kFileNome));
+    EXPECT_LT(percorso.size(), 130u) << percorso;
+    EXPECT_TRUE(percorso.ends_with(std::string("l") + kSeparatore + kFileNome)) << percorso;
+    EXPECT_TRUE(percorso.starts_with(cartella.substr(0, 10))) << percorso;
+    // The reason: the path does not exist, or (on Windows) is too long.
+    const std::string perche = messaggio.substr(chiusa + 3);
+    EXPECT_TRUE(perche == "la cartella o il file non esiste." || perche == "il percorso è troppo lungo.") << perche;
 }
 
 TEST_F(CartellaRecord, AHugeFileIsReportedWithoutReadingIt) {
@@ -348,7 +404,7 @@ TEST_P(CartellaInsolita, IsCreatedAndItsRecordsAreRead) {
     ASSERT_EQ(preparaCartella(dentro), std::nullopt);
     EXPECT_EQ(creaSeManca(dentro + kFilePunti), std::nullopt);
     EXPECT_EQ(Leggifiletxt(dentro + kFilePunti).testo, "");
-    const fs::path file = fs::path(std::u8string(dentro.begin(), dentro.end())) / kFileNome;
+    const fs::path file = percorsoDa(dentro) / kFileNome;
     std::ofstream(file, std::ios::binary) << "Anna\r\n";
     EXPECT_EQ(creaSeManca(dentro + kFileNome), std::nullopt);
     const Lettura l = Leggifiletxt(dentro + kFileNome);
@@ -390,8 +446,7 @@ TEST(GetSystemDir, EndsInTheSeparator) {
     // The Windows directory, as the system names it, with one backslash.
     const wchar_t* radice = _wgetenv(L"SystemRoot");
     ASSERT_NE(radice, nullptr);
-    const auto atteso = fs::path(radice).u8string();
-    EXPECT_EQ(cartella, conSeparatore(std::string(atteso.begin(), atteso.end()), '\\'));
+    EXPECT_EQ(cartella, conSeparatore(utf8Da(fs::path(radice)), '\\'));
     EXPECT_TRUE(fs::is_directory(fs::path(radice)));
     EXPECT_EQ(cartella[1], ':');
 #else

@@ -10,13 +10,18 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
 #include <deque>
 #include <functional>
 #include <memory>
 
+#include "runtime/generatore.h"
+#include "runtime/qt/aspetto.h"
+#include "runtime/qt/finestra.h"
 #include "runtime/qt/qtdialoghi.h"
 #include "runtime/qt/qtpiattaforma.h"
-#include "window/aspetto.h"
+#include "runtime/qt/sistema.h"
 #include "window/gioco.h"
 #include "window/tavola.h"
 
@@ -43,15 +48,15 @@ public:
     bool rispostaMancante = false;
     bool guasto = false; // every MsgBox fails with a run-time error
 
-    QString InputBox(const QString& prompt, const QString& titolo) override {
-        registra({QStringLiteral("InputBox"), prompt, 0, titolo});
+    std::string InputBox(const std::string& prompt, const std::string& titolo) override {
+        registra({QStringLiteral("InputBox"), QString::fromStdString(prompt), 0, QString::fromStdString(titolo)});
         if (nomi.empty()) return {};
         QString n = nomi.front();
         nomi.pop_front();
-        return n;
+        return n.toStdString();
     }
-    int MsgBox(const QString& prompt, int pulsanti, const QString& titolo) override {
-        registra({QStringLiteral("MsgBox"), prompt, pulsanti, titolo});
+    int MsgBox(const std::string& prompt, int pulsanti, const std::string& titolo) override {
+        registra({QStringLiteral("MsgBox"), QString::fromStdString(prompt), pulsanti, QString::fromStdString(titolo)});
         if (guasto) throw ErroreRuntime(5, "Chiamata di routine o argomento non validi");
         if ((pulsanti & 0x0F) != msg::YesNo) return msg::OK;
         if (risposte.empty()) {
@@ -81,11 +86,11 @@ public:
     int beep = 0;
     double ora = 36000.5;
     double Timer() override { return ora; }
-    QString Date() override { return QStringLiteral("18/12/26"); }
+    std::string Date() override { return "18/12/26"; }
     void Beep() override { ++beep; }
     [[noreturn]] void End() override { throw FineProgramma{}; }
     QStringList fatali; // the errors that would have ended the program
-    void erroreFatale(const QString& m) override { fatali << m; }
+    void erroreFatale(const std::string& m) override { fatali << QString::fromStdString(m); }
 };
 
 // The window as a test sees it: its controls found by their object names,
@@ -93,8 +98,8 @@ public:
 // that is missing fails the test that looks for it.
 class Vista {
 public:
-    explicit Vista(const Tavola& t) : tavola(t) {}
-    const Tavola& tavola;
+    explicit Vista(const Finestra& t) : tavola(t) {}
+    const Finestra& tavola;
 
     template <class T = QWidget>
     T* controllo(const QString& nome) const {
@@ -132,15 +137,22 @@ public:
     explicit Partita(const QString& nome = QStringLiteral("Anna"), bool mostra = true) {
         piattaforma.cartella = dir.path() + QLatin1Char('/');
         dialoghi.nomi.push_back(nome);
-        gioco = std::make_unique<Gioco>(dialoghi, piattaforma, generatore,
+        gioco = std::make_unique<Gioco>(sistema, dialoghi, piattaforma, generatore,
                                         [this] { return piattaforma.cartella.toStdString(); });
+        gioco->caricata = [this] { ++caricate; };
         if (mostra) {
             gioco->avvia();
-            if (!QTest::qWaitForWindowActive(gioco->tavola())) qWarning("the game window did not become active");
+            if (!QTest::qWaitForWindowActive(&t())) qWarning("the game window did not become active");
         }
     }
-    Tavola& t() const { return *gioco->tavola(); }
+    // The window on screen, and the game's flow over it.
+    Finestra& t() const { return dynamic_cast<Finestra&>(*gioco->forma()); }
+    Tavola& flusso() const { return *gioco->tavola(); }
     Vista v() const { return Vista(t()); }
+    // Waits for the next window to be loaded and shown (a new game).
+    bool aspettaCaricata(int prima, int attesa = 5000) const {
+        return QTest::qWaitFor([&] { return caricate > prima; }, attesa);
+    }
 
     // Types the keys into the widget with the focus, one by one.
     void digita(const QString& testo) {
@@ -161,7 +173,9 @@ public:
     DialoghiFinti dialoghi;
     PiattaformaFinta piattaforma;
     Generatore generatore{20261218};
+    SistemaQt sistema;
     std::unique_ptr<Gioco> gioco;
+    int caricate = 0;
 };
 
 // A game with Qt's real dialogs over a temporary data directory, not yet
@@ -171,11 +185,14 @@ public:
     explicit PartitaVera(std::uint64_t seme = 0x5EED) : generatore(seme) {
         piattaforma.cartella = dir.path() + QLatin1Char('/');
     }
+    Finestra& t() const { return dynamic_cast<Finestra&>(*gioco.forma()); }
+    Tavola& flusso() const { return *gioco.tavola(); }
     QTemporaryDir dir;
     QtDialoghi dialoghi;
     PiattaformaFinta piattaforma;
     Generatore generatore;
-    Gioco gioco{dialoghi, piattaforma, generatore, [this] { return piattaforma.cartella.toStdString(); }};
+    SistemaQt sistema;
+    Gioco gioco{sistema, dialoghi, piattaforma, generatore, [this] { return piattaforma.cartella.toStdString(); }};
 };
 
 // Runs the actions, in order, each on the next modal dialog that opens; the
@@ -234,5 +251,16 @@ inline Risponditore::Azione tasto(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoMod
 
 // Colours as the design writes them, 0x00BBGGRR.
 inline QColor bgr(quint32 c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
+
+// The relative luminance and the contrast ratio of two colours, as the web's
+// accessibility guidelines define them.
+inline double luminanza(const QColor& c) {
+    const auto lineare = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * lineare(c.redF()) + 0.7152 * lineare(c.greenF()) + 0.0722 * lineare(c.blueF());
+}
+inline double contrasto(const QColor& a, const QColor& b) {
+    const double la = luminanza(a), lb = luminanza(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 } // namespace prova

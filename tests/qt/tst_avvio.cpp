@@ -77,8 +77,8 @@ void TestAvvio::startUpWithTheRealDialogs() {
     bool nascosta = true, fermo = true;
     auto guarda = [&](QWidget* w) {
         testi << testoDi(w);
-        nascosta = nascosta && !gioco.tavola()->isVisible();
-        fermo = fermo && !Vista(*gioco.tavola()).Timer1->isActive();
+        nascosta = nascosta && !dynamic_cast<Finestra&>(*gioco.forma()).isVisible();
+        fermo = fermo && !Vista(dynamic_cast<Finestra&>(*gioco.forma())).Timer1->isActive();
     };
     QMessageBox::Icon icona = QMessageBox::Information;
     int pulsanti = 0;
@@ -98,7 +98,7 @@ void TestAvvio::startUpWithTheRealDialogs() {
     QCOMPARE(pulsanti, 1);
     QVERIFY(nascosta);
     QVERIFY(fermo);
-    Tavola& t = *gioco.tavola();
+    Finestra& t = dynamic_cast<Finestra&>(*gioco.forma());
     const Vista v(t);
     QVERIFY(t.isVisible());
     QCOMPARE(v.lblnome1->Caption(), nome);
@@ -108,15 +108,15 @@ void TestAvvio::startUpWithTheRealDialogs() {
 
 void TestAvvio::stateRightAfterStartUp() {
     Partita p(QStringLiteral("Anna"));
-    Tavola& t = p.t();
+    Finestra& t = p.t();
     const Vista v(t);
     QCOMPARE(p.dialoghi.prompts(),
              (QStringList{QStringLiteral("Come ti chiami?"), QStringLiteral(" Anna vediamo se sei un vero campione  ")}));
     QCOMPARE(p.dialoghi.chiamate[0].titolo, QString());
     QCOMPARE(p.dialoghi.chiamate[1].pulsanti, 0);
-    QCOMPARE(int(t.stato().punteggio.esatte), 0);
-    QCOMPARE(int(t.stato().punteggio.errate), 0);
-    QCOMPARE(int(t.stato().conto.restanti), 900);
+    QCOMPARE(int(p.flusso().stato().punteggio.esatte), 0);
+    QCOMPARE(int(p.flusso().stato().punteggio.errate), 0);
+    QCOMPARE(int(p.flusso().stato().conto.restanti), 900);
     QCOMPARE(v.lblconto->Caption(), QStringLiteral("00:15:00"));
     QCOMPARE(t.windowTitle(), QStringLiteral("Vorbellare"));
     QVERIFY(!v.lblnum1->Caption().isEmpty());
@@ -134,7 +134,7 @@ void TestAvvio::theWindowIsPreparedWhileThePromptWaits() {
     Gioco& gioco = vera.gioco;
     bool mentreAspetta = false;
     Risponditore r({[&](QWidget* w) {
-                        const Vista v(*gioco.tavola());
+                        const Vista v(dynamic_cast<Finestra&>(*gioco.forma()));
                         // The prompt has painted: the window gets ready behind it.
                         mentreAspetta = QTest::qWaitFor([&] { return !v.Image1->pixmap().isNull(); }, 5000);
                         mentreAspetta = mentreAspetta && w->isVisible() &&
@@ -157,7 +157,7 @@ void TestAvvio::beforeThePromptTheControlsStandAsDesigned() {
     bool senzaImmagine = false;
     p.dialoghi.mentreAperto = [&](const Chiamata& c) {
         if (c.funzione != QLatin1String("InputBox")) return;
-        const Vista v(*p.gioco->tavola());
+        const Vista v(p.t());
         punteggio = v.lblScore->geometry();
         caption = v.controllo<Etichetta>(QStringLiteral("Label6"))->Caption();
         senzaImmagine = v.Image1->pixmap().isNull();
@@ -227,7 +227,7 @@ void TestAvvio::recordFailuresAreToldOnceAndTheGameGoesOn() {
         QVERIFY(p.v().lblpunti->Caption().isEmpty());
         QCOMPARE(p.v().lblnome->Caption(), QStringLiteral("Anna"));
         QVERIFY(p.t().isVisible());
-        p.rispondi(p.t().stato().risultato);
+        p.rispondi(p.flusso().stato().risultato);
         QCOMPARE(p.v().lblScore->Caption(), QStringLiteral("1"));
     }
     {
@@ -282,7 +282,7 @@ void TestAvvio::outsideTextCannotTurnTheGamesWords() {
     const QString saluto = p.dialoghi.chiamate.value(1).prompt;
     QVERIFY(saluto.endsWith(QStringLiteral(" vediamo se sei un vero campione  ")));
     QVERIFY2(alloroPosto(saluto, parole), qPrintable(saluto));
-    Tavola& t = p.t();
+    Finestra& t = p.t();
     const Vista v(t);
     for (Etichetta* e : {v.lblnome1, v.lblnome, v.lblpunti}) {
         QVERIFY(e->Caption().contains(nome.right(3)));
@@ -293,21 +293,21 @@ void TestAvvio::outsideTextCannotTurnTheGamesWords() {
 
 void TestAvvio::aNewGameStartsFromTheNamePrompt() {
     Partita p(QStringLiteral("Anna"));
-    p.rispondi(p.t().stato().risultato);
-    p.rispondi(p.t().stato().risultato + 1);
-    for (int k = 0; k < 30; ++k) p.t().Timer1_Timer();
+    p.rispondi(p.flusso().stato().risultato);
+    p.rispondi(p.flusso().stato().risultato + 1);
+    for (int k = 0; k < 30; ++k) p.flusso().Timer1_Timer();
 
     for (const QString& nome : {QStringLiteral("Bruno"), QStringLiteral("Carla")}) {
-        QPointer<Tavola> vecchia = &p.t();
+        QPointer<Finestra> vecchia = &p.t();
         p.dialoghi.nomi.push_back(nome);
-        QSignalSpy caricata(p.gioco.get(), &Gioco::caricata);
+        const int caricatePrima = p.caricate;
         QAction* nuovo = vecchia->menuBar()->actions().at(1);
         nuovo->trigger();
         QVERIFY(!vecchia->isVisible());
         QVERIFY(!Vista(*vecchia).Timer1->isActive());
-        QVERIFY(caricata.wait());
+        QVERIFY(p.aspettaCaricata(caricatePrima));
         QVERIFY(vecchia.isNull());
-        Tavola& t = p.t();
+        Finestra& t = p.t();
         const Vista v(t);
         QCOMPARE(p.dialoghi.chiamate.last().prompt, QStringLiteral(" ") + nome + " vediamo se sei un vero campione  ");
         QCOMPARE(v.lblnome1->Caption(), nome);
@@ -317,44 +317,44 @@ void TestAvvio::aNewGameStartsFromTheNamePrompt() {
         QVERIFY(!v.cmdNext->isEnabled());
         QVERIFY(t.isVisible());
         QVERIFY(QTest::qWaitForWindowActive(&t));
-        p.rispondi(t.stato().risultato);
+        p.rispondi(p.flusso().stato().risultato);
         QCOMPARE(v.lblScore->Caption(), QStringLiteral("1"));
     }
 }
 
 void TestAvvio::theFirstProblemComesOncePerLoad() {
     Partita p;
-    Tavola& t = p.t();
+    Finestra& t = p.t();
     const Vista v(t);
     const QString problema = v.lblnum1->Caption() + "|" + v.lblnum2->Caption() + "|" + v.lbldeno->Caption();
-    const Intero16 risultato = t.stato().risultato;
+    const Intero16 risultato = p.flusso().stato().risultato;
     // A dialog opened and closed, and the window activated again.
     QtDialoghi veri;
     Risponditore r({tasto(Qt::Key_Return)});
-    veri.MsgBox(QStringLiteral("Tempo scaduto"));
+    veri.MsgBox("Tempo scaduto");
     t.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&t));
     t.hide();
     t.show();
     QVERIFY(QTest::qWaitForWindowActive(&t));
     QCOMPARE(v.lblnum1->Caption() + "|" + v.lblnum2->Caption() + "|" + v.lbldeno->Caption(), problema);
-    QCOMPARE(t.stato().risultato, risultato);
+    QCOMPARE(p.flusso().stato().risultato, risultato);
 }
 
 void TestAvvio::minimisedCaptionFollowsTheClock() {
     Partita p;
-    Tavola& t = p.t();
+    Finestra& t = p.t();
     QCOMPARE(t.windowTitle(), QStringLiteral("Vorbellare"));
-    for (int k = 0; k < 75; ++k) t.Timer1_Timer();
+    for (int k = 0; k < 75; ++k) p.flusso().Timer1_Timer();
     t.showMinimized();
     QTRY_VERIFY(t.isMinimized());
     QCOMPARE(t.windowTitle(), QStringLiteral("00:13:45"));
-    t.Timer1_Timer();
+    p.flusso().Timer1_Timer();
     QCOMPARE(t.windowTitle(), QStringLiteral("00:13:44"));
     t.showNormal();
     QTRY_VERIFY(!t.isMinimized());
     QCOMPARE(t.windowTitle(), QStringLiteral("Vorbellare"));
-    t.Timer1_Timer();
+    p.flusso().Timer1_Timer();
     QCOMPARE(t.windowTitle(), QStringLiteral("Vorbellare"));
 }
 

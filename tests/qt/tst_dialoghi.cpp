@@ -13,11 +13,24 @@
 #include <QTest>
 
 #include "aiuto.h"
-#include "window/stile.h"
+#include "runtime/qt/stile.h"
 #include "runtime/qt/qtdialoghi.h"
 #include "runtime/qt/qtpiattaforma.h"
 
 using namespace prova;
+
+namespace {
+// The real dialogs, called with Qt's text as the tests write it.
+struct DialoghiVeri {
+    QtDialoghi veri;
+    QString InputBox(const QString& prompt, const QString& titolo = {}) {
+        return QString::fromStdString(veri.InputBox(prompt.toStdString(), titolo.toStdString()));
+    }
+    int MsgBox(const QString& prompt, int pulsanti = msg::OKOnly, const QString& titolo = {}) {
+        return veri.MsgBox(prompt.toStdString(), pulsanti, titolo.toStdString());
+    }
+};
+} // namespace
 
 class TestDialoghi : public QObject {
     Q_OBJECT
@@ -73,7 +86,7 @@ void TestDialoghi::msgBox() {
     QFETCH(int, atteso);
     QFETCH(QString, titoloVisto);
 
-    QtDialoghi dialoghi;
+    DialoghiVeri dialoghi;
     QMessageBox::Icon icona = QMessageBox::NoIcon;
     Risponditore r({[&](QWidget* w) {
         icona = qobject_cast<QMessageBox*>(w)->icon();
@@ -86,7 +99,7 @@ void TestDialoghi::msgBox() {
 }
 
 void TestDialoghi::msgBoxShowsTextAsPlainText() {
-    QtDialoghi dialoghi;
+    DialoghiVeri dialoghi;
     QString visto;
     Qt::TextFormat formato = Qt::RichText;
     Risponditore r({[&](QWidget* w) {
@@ -105,7 +118,7 @@ void TestDialoghi::msgBoxShowsTextAsPlainText() {
 }
 
 void TestDialoghi::msgBoxButtonsSpeakItalian() {
-    QtDialoghi dialoghi;
+    DialoghiVeri dialoghi;
     QStringList testi;
     QString predefinito;
     Risponditore r({[&](QWidget* w) {
@@ -133,7 +146,7 @@ void TestDialoghi::aDialogIsAsWideAsItsTitle_data() {
 void TestDialoghi::aDialogIsAsWideAsItsTitle() {
     QFETCH(QString, dialogo);
     QFETCH(QString, titolo);
-    QtDialoghi dialoghi;
+    DialoghiVeri dialoghi;
     int larghezza = 0;
     QString visto;
     Risponditore r({[&](QWidget* w) {
@@ -165,7 +178,7 @@ void TestDialoghi::aDialogNeverOutgrowsTheScreen_data() {
 
 void TestDialoghi::aDialogNeverOutgrowsTheScreen() {
     QFETCH(QString, testo);
-    QtDialoghi dialoghi;
+    DialoghiVeri dialoghi;
     QRect dove, area;
     QString mostrato;
     Risponditore r({[&](QWidget* w) {
@@ -199,7 +212,7 @@ void TestDialoghi::inputBox() {
     QFETCH(QString, digitato);
     QFETCH(int, fine);
     QFETCH(QString, atteso);
-    QtDialoghi dialoghi;
+    DialoghiVeri dialoghi;
     QString etichetta;
     Risponditore r({[&](QWidget* w) {
         etichetta = w->findChild<QLabel*>()->text();
@@ -211,7 +224,7 @@ void TestDialoghi::inputBox() {
 }
 
 void TestDialoghi::inputBoxButtonsSpeakItalian() {
-    QtDialoghi dialoghi;
+    DialoghiVeri dialoghi;
     QStringList testi;
     Risponditore r({[&](QWidget* w) {
         for (QPushButton* b : w->findChildren<QPushButton*>()) testi << b->text();
@@ -252,7 +265,7 @@ void TestDialoghi::dialogButtonsCarryNoIcons() {
     const QString prima = QApplication::style()->name();
     QApplication::setStyle(stileDelGioco ? static_cast<QStyle*>(new Stile(new StileConIcone))
                                          : static_cast<QStyle*>(new StileConIcone));
-    QtDialoghi dialoghi;
+    DialoghiVeri dialoghi;
     QStringList conIcona, testi;
     Risponditore r({[&](QWidget* w) {
         for (QPushButton* b : w->findChildren<QPushButton*>()) {
@@ -297,7 +310,7 @@ int figlio(const QString& cosa, int argc, char* argv[]) {
     QtPiattaforma piattaforma;
     if (cosa == QLatin1String("--fatale")) {
         Risponditore r({tasto(Qt::Key_Return)});
-        piattaforma.erroreFatale(QStringLiteral("Errore di run-time 6: Overflow"));
+        piattaforma.erroreFatale("Errore di run-time 6: Overflow");
     } else {
         piattaforma.End();
     }

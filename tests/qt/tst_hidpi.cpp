@@ -14,7 +14,7 @@
 #include <QTest>
 
 #include "aiuto.h"
-#include "window/immagini.h"
+#include "runtime/qt/immagini.h"
 
 using namespace prova;
 
@@ -57,7 +57,7 @@ QStringList testiTagliati(const Vista& v) {
 QJsonObject misura() {
     preparaAspetto();
     Partita p;
-    Tavola& t = p.t();
+    Finestra& t = p.t();
     const Vista v(t);
     // The longest texts the game shows.
     v.lblMessage->setCaption(QStringLiteral("Esatto, è incredibile!!!"));

@@ -45,10 +45,10 @@ void TestLunghe::twoHundredNewGamesLeaveNothingBehind() {
     Partita p;
     auto nuovoGioco = [&] {
         p.dialoghi.nomi.push_back(QStringLiteral("Anna"));
-        QSignalSpy caricata(p.gioco.get(), &Gioco::caricata);
+        const int caricatePrima = p.caricate;
         p.t().menuBar()->actions().at(1)->trigger();
-        QVERIFY(caricata.wait(5000));
-        p.rispondi(p.t().stato().risultato);
+        QVERIFY(p.aspettaCaricata(caricatePrima, 5000));
+        p.rispondi(p.flusso().stato().risultato);
         QCOMPARE(p.v().lblScore->Caption(), QStringLiteral("1"));
     };
     for (int k = 0; k < 20; ++k) nuovoGioco();
@@ -61,7 +61,7 @@ void TestLunghe::twoHundredNewGamesLeaveNothingBehind() {
     QCOMPARE(oggettiVivi(), oggetti);
     QCOMPARE(int(QApplication::allWidgets().size()), widget);
     const QWidgetList finestre = QApplication::topLevelWidgets();
-    QCOMPARE(std::count_if(finestre.begin(), finestre.end(), [](QWidget* w) { return qobject_cast<Tavola*>(w); }), 1);
+    QCOMPARE(std::count_if(finestre.begin(), finestre.end(), [](QWidget* w) { return qobject_cast<Finestra*>(w); }), 1);
     QCOMPARE(int(p.t().findChildren<QTimer*>().size()), timer);
     if (!kSanificato && memoria > 0) {
         // Some growth is the allocator's; a leaking window would cost far more.
@@ -72,17 +72,17 @@ void TestLunghe::twoHundredNewGamesLeaveNothingBehind() {
 
 void TestLunghe::fifteenMinutesPlayedToTheTimeOut() {
     Partita p;
-    Tavola& t = p.t();
+    Finestra& t = p.t();
     const Vista v(t);
     QCOMPARE(v.Timer1->interval(), 1000);
     int esatte = 0, errate = 0;
     // The test's own clock: a tick every step, an answer every seven ticks.
     for (int tick = 1; tick <= 900; ++tick) {
-        t.Timer1_Timer();
-        QCOMPARE(int(t.stato().conto.restanti), 900 - tick);
+        p.flusso().Timer1_Timer();
+        QCOMPARE(int(p.flusso().stato().conto.restanti), 900 - tick);
         if (tick % 7 == 0) {
             const bool giusta = (tick / 7) % 3 != 0;
-            p.rispondi(giusta ? t.stato().risultato : t.stato().risultato + 1);
+            p.rispondi(giusta ? p.flusso().stato().risultato : p.flusso().stato().risultato + 1);
             giusta ? ++esatte : ++errate;
             p.invio();
         }
@@ -91,14 +91,14 @@ void TestLunghe::fifteenMinutesPlayedToTheTimeOut() {
     const int prima = p.dialoghi.chiamate.size();
     QCOMPARE(prima, 2); // only the name and the greeting so far
     p.dialoghi.risposte = {msg::No, msg::No};
-    t.Timer1_Timer(); // tick 901
+    p.flusso().Timer1_Timer(); // tick 901
     QCOMPARE(p.dialoghi.prompts().mid(prima),
              (QStringList{QStringLiteral("Vuoi veramente lasciarmi  ?"), QStringLiteral("Tempo scaduto"),
                           QStringLiteral("Vuoi veramente lasciarmi  ?")}));
     QVERIFY(!v.Timer1->isActive());
     QCOMPARE(p.piattaforma.beep, 1);
     // The pupil goes on with a still clock.
-    p.rispondi(t.stato().risultato);
+    p.rispondi(p.flusso().stato().risultato);
     ++esatte;
     QCOMPARE(v.lblScore->Caption(), QString::number(esatte));
     QCOMPARE(v.lblScore1->Caption(), QString::number(errate));

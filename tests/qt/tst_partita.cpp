@@ -13,7 +13,7 @@
 #include "aiuto.h"
 #include "runtime/qt/qtdialoghi.h"
 #include "runtime/qt/qtpiattaforma.h"
-#include "window/colori.h"
+#include "runtime/qt/colori.h"
 
 using namespace prova;
 
@@ -32,7 +32,6 @@ private slots:
     void judging_data();
     void judging();
     void aWholeGameByKeyboard();
-    void countersNeverOverflow();
     void theCaretStopsBlinkingWhenLeftAlone();
 
     void exitDeclinedChangesNothing();
@@ -41,20 +40,15 @@ private slots:
     void exitOnTheRealMessageBox();
     void closeButtonAsksTheSameConfirmation();
 
-    void ticks_data();
-    void ticks();
-    void timeOut_data();
-    void timeOut();
     void theClockCountsUnderThePupilsConfirmation_data();
     void theClockCountsUnderThePupilsConfirmation();
-    void theTimeRunsOutUnderThePupilsConfirmation_data();
-    void theTimeRunsOutUnderThePupilsConfirmation();
     void theRealTimerTicksUnderTheConfirmation();
     void dialogsNeverPileUp();
     void theRealTimerTicks();
 
 private:
-    Tavola& t() { return partita->t(); }
+    Finestra& t() { return partita->t(); }
+    Tavola& flusso() { return partita->flusso(); }
     Vista v() { return partita->v(); }
     void inizia(const QString& testo) {
         v().txtAnswer->setFocus();
@@ -186,8 +180,7 @@ void TestPartita::judging() {
     QFETCH(QString, verdetto);
     QFETCH(quint32, colore);
     QFETCH(QStringList, contatori);
-    Tavola& tv = t();
-    const Vista v(tv);
+    const Vista v(t());
     QCOMPARE(v.lblnum2->Caption() + QLatin1Char('/') + v.lbldeno->Caption() + QLatin1Char(' ') + v.lblnum1->Caption(),
              QStringLiteral("3/8 16"));
 
@@ -205,8 +198,8 @@ void TestPartita::judging() {
 }
 
 void TestPartita::aWholeGameByKeyboard() {
-    Tavola& tv = t();
-    const Vista v(tv);
+    Tavola& tv = flusso();
+    const Vista v(t());
     const QList<bool> giuste{true, false, true, true, false, true, false, false, true, true};
     int esatte = 0, errate = 0;
     for (bool giusta : giuste) {
@@ -226,28 +219,6 @@ void TestPartita::aWholeGameByKeyboard() {
     }
     QCOMPARE(int(tv.stato().punteggio.esatte), esatte);
     QCOMPARE(int(tv.stato().punteggio.errate), errate);
-}
-
-void TestPartita::countersNeverOverflow() {
-    Tavola& tv = t();
-    const Vista v(tv);
-    // A pupil who answers the same problem for ever: the box's Enter judges
-    // it each time, 32767 times right and 32767 times wrong, and once more.
-    const auto giudica = [&](int valore, int volte) {
-        v.txtAnswer->setText(QString::number(valore));
-        for (int k = 0; k < volte; ++k) {
-            Intero16 invio = 13;
-            tv.txtAnswer_KeyPress(invio);
-        }
-    };
-    giudica(tv.stato().risultato, 32767);
-    giudica(tv.stato().risultato + 1, 32767);
-    QCOMPARE(v.lblScore2->Caption(), QStringLiteral("65534"));
-    giudica(tv.stato().risultato, 1);
-    giudica(tv.stato().risultato + 1, 1);
-    QCOMPARE(v.lblScore->Caption(), QStringLiteral("32767"));
-    QCOMPARE(v.lblScore1->Caption(), QStringLiteral("32767"));
-    QCOMPARE(v.lblScore2->Caption(), QStringLiteral("65534"));
 }
 
 // A game left waiting draws nothing but its clock: the caret stops blinking
@@ -274,8 +245,8 @@ void TestPartita::theCaretStopsBlinkingWhenLeftAlone() {
 }
 
 void TestPartita::exitDeclinedChangesNothing() {
-    Tavola& tv = t();
-    const Vista v(tv);
+    Tavola& tv = flusso();
+    const Vista v(t());
     partita->digita(QStringLiteral("7"));
     const QString problema = v.lblnum1->Caption() + v.lblnum2->Caption() + v.lbldeno->Caption();
     tv.Timer1_Timer();
@@ -294,8 +265,8 @@ void TestPartita::exitDeclinedChangesNothing() {
 }
 
 void TestPartita::exitConfirmedSaysGoodbyeAndEnds() {
-    Tavola& tv = t();
-    const Vista v(tv);
+    Tavola& tv = flusso();
+    const Vista v(t());
     for (int k = 0; k < 55; ++k) tv.Timer1_Timer();
     const int prima = partita->dialoghi.chiamate.size();
     partita->dialoghi.risposte = {msg::Yes};
@@ -320,8 +291,9 @@ void TestPartita::exitOnTheRealMessageBox() {
     QFETCH(int, chiave);
     QFETCH(bool, esce);
     QtDialoghi veri;
-    Tavola tv(Servizi{veri, partita->piattaforma, partita->generatore});
-    const Vista v(tv);
+    Finestra finestra;
+    Tavola tv(finestra, Servizi{veri, partita->piattaforma, partita->generatore});
+    const Vista v(finestra);
     v.Timer1->stop();
     QString domanda;
     Risponditore r({[&](QWidget* w) {
@@ -340,78 +312,10 @@ void TestPartita::exitOnTheRealMessageBox() {
 }
 
 void TestPartita::closeButtonAsksTheSameConfirmation() {
-    Tavola& tv = t();
     partita->dialoghi.risposte = {msg::No};
-    QVERIFY(!tv.close());
-    QVERIFY(tv.isVisible());
+    QVERIFY(!t().close());
+    QVERIFY(t().isVisible());
     QCOMPARE(partita->dialoghi.chiamate.last().titolo, QStringLiteral("Uscire dal programma"));
-}
-
-void TestPartita::ticks_data() {
-    QTest::addColumn<int>("tick");
-    QTest::addColumn<QString>("orologio");
-    QTest::newRow("1") << 1 << "00:14:59";
-    QTest::newRow("60") << 60 << "00:14:00";
-    QTest::newRow("61") << 61 << "00:13:59";
-    QTest::newRow("900") << 900 << "00:00:00";
-}
-
-void TestPartita::ticks() {
-    QFETCH(int, tick);
-    QFETCH(QString, orologio);
-    Tavola& tv = t();
-    const Vista v(tv);
-    QCOMPARE(v.lblconto->Caption(), QStringLiteral("00:15:00"));
-    QCOMPARE(int(tv.stato().conto.restanti), 900);
-    const int prima = partita->dialoghi.chiamate.size();
-    for (int k = 1; k <= tick; ++k) {
-        tv.Timer1_Timer();
-        const QStringList campi = v.lblconto->Caption().split(QLatin1Char(':'));
-        QCOMPARE(int(tv.stato().conto.restanti), campi[0].toInt() * 3600 + campi[1].toInt() * 60 + campi[2].toInt());
-    }
-    QCOMPARE(v.lblconto->Caption(), orologio);
-    QCOMPARE(int(tv.stato().conto.restanti), 900 - tick);
-    QCOMPARE(partita->dialoghi.chiamate.size(), prima); // no dialog yet
-}
-
-void TestPartita::timeOut_data() {
-    QTest::addColumn<QList<int>>("risposte");
-    QTest::addColumn<QStringList>("visti");
-    QTest::addColumn<bool>("esce");
-    const QString conferma = QStringLiteral("Vuoi veramente lasciarmi  ?"), scaduto = QStringLiteral("Tempo scaduto"),
-                  addio = QStringLiteral("Ciao a presto. Ore 0");
-    QTest::newRow("sì subito") << QList<int>{msg::Yes} << QStringList{conferma, addio} << true;
-    QTest::newRow("no, poi sì") << QList<int>{msg::No, msg::Yes} << QStringList{conferma, scaduto, conferma, addio}
-                                << true;
-    QTest::newRow("no e no") << QList<int>{msg::No, msg::No} << QStringList{conferma, scaduto, conferma} << false;
-}
-
-void TestPartita::timeOut() {
-    QFETCH(QList<int>, risposte);
-    QFETCH(QStringList, visti);
-    QFETCH(bool, esce);
-    Tavola& tv = t();
-    const Vista v(tv);
-    for (int k = 0; k < 900; ++k) tv.Timer1_Timer();
-    DialoghiFinti& d = partita->dialoghi;
-    d.chiamate.clear();
-    d.risposte.assign(risposte.begin(), risposte.end());
-    if (esce) {
-        QVERIFY_THROWS_EXCEPTION(FineProgramma, tv.Timer1_Timer());
-    } else {
-        tv.Timer1_Timer();
-        QVERIFY(!v.Timer1->isActive());
-        QCOMPARE(partita->piattaforma.beep, 1);
-        QCOMPARE(v.lblconto->Caption(), QStringLiteral("00:00:00"));
-        QCOMPARE(int(tv.stato().conto.restanti), 0);
-        // The game goes on with a still clock.
-        partita->rispondi(tv.stato().risultato);
-        QCOMPARE(v.lblScore->Caption(), QStringLiteral("1"));
-    }
-    QCOMPARE(d.prompts(), visti);
-    for (const Chiamata& c : d.chiamate)
-        if (c.prompt == QLatin1String("Tempo scaduto")) QVERIFY(c.titolo.isEmpty() && c.pulsanti == 0);
-    QVERIFY(!d.rispostaMancante);
 }
 
 void TestPartita::theClockCountsUnderThePupilsConfirmation_data() {
@@ -425,8 +329,8 @@ void TestPartita::theClockCountsUnderThePupilsConfirmation_data() {
 // question, and lblconto shows it.
 void TestPartita::theClockCountsUnderThePupilsConfirmation() {
     QFETCH(QString, come);
-    Tavola& tv = t();
-    const Vista v(tv);
+    Tavola& tv = flusso();
+    const Vista v(t());
     tv.Timer1_Timer();
     partita->dialoghi.chiamate.clear();
     QStringList mentre;
@@ -439,7 +343,7 @@ void TestPartita::theClockCountsUnderThePupilsConfirmation() {
     partita->dialoghi.risposte = {msg::No};
     if (come == QLatin1String("pulsante")) v.cmdExit->click();
     else if (come == QLatin1String("Alt+X")) QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::AltModifier);
-    else QVERIFY(!tv.close());
+    else QVERIFY(!t().close());
     // An access key clicks its button a moment later, as a pressed button.
     QTRY_COMPARE(partita->dialoghi.prompts(), QStringList{QStringLiteral("Vuoi veramente lasciarmi  ?")});
     QCOMPARE(mentre, (QStringList{QStringLiteral("00:14:58"), QStringLiteral("00:14:57")}));
@@ -449,61 +353,6 @@ void TestPartita::theClockCountsUnderThePupilsConfirmation() {
     QCOMPARE(int(tv.stato().conto.restanti), 896);
 }
 
-void TestPartita::theTimeRunsOutUnderThePupilsConfirmation_data() {
-    QTest::addColumn<QList<int>>("risposte");
-    QTest::addColumn<QStringList>("visti");
-    const QString conferma = QStringLiteral("Vuoi veramente lasciarmi  ?"), scaduto = QStringLiteral("Tempo scaduto"),
-                  addio = QStringLiteral("Ciao a presto. Ore 0");
-    QTest::newRow("no, poi il tempo scade: no e no")
-        << QList<int>{msg::No, msg::No, msg::No} << QStringList{conferma, conferma, scaduto, conferma};
-    QTest::newRow("no, poi il tempo scade: sì") << QList<int>{msg::No, msg::Yes} << QStringList{conferma, conferma, addio};
-    QTest::newRow("sì mentre il tempo scade") << QList<int>{msg::Yes} << QStringList{conferma, addio};
-}
-
-// The time runs out while the pupil's own confirmation is open: the
-// time-out waits until it is closed and runs at the next tick (or not, if
-// the pupil left), and two dialogs are never open at once.
-void TestPartita::theTimeRunsOutUnderThePupilsConfirmation() {
-    QFETCH(QList<int>, risposte);
-    QFETCH(QStringList, visti);
-    Tavola& tv = t();
-    const Vista v(tv);
-    for (int k = 0; k < 899; ++k) tv.Timer1_Timer();
-    DialoghiFinti& d = partita->dialoghi;
-    d.chiamate.clear();
-    d.risposte.assign(risposte.begin(), risposte.end());
-    int aperte = 0, massimo = 0;
-    bool primo = true;
-    d.mentreAperto = [&](const Chiamata&) {
-        massimo = std::max(massimo, ++aperte);
-        if (primo) {
-            primo = false;
-            // The last second and the tick after it, under the pupil's question.
-            for (int k = 0; k < 3; ++k) tv.Timer1_Timer();
-            QCOMPARE(v.lblconto->Caption(), QStringLiteral("00:00:00"));
-        }
-        --aperte;
-    };
-    bool uscito = false;
-    try {
-        tv.cmdExit_Click();
-    } catch (const FineProgramma&) {
-        uscito = true;
-    }
-    QCOMPARE(v.lblconto->Caption(), QStringLiteral("00:00:00"));
-    if (!uscito) {
-        try {
-            tv.Timer1_Timer(); // the next tick
-        } catch (const FineProgramma&) {
-            uscito = true;
-        }
-    }
-    QCOMPARE(d.prompts(), visti);
-    QCOMPARE(massimo, 1);
-    QCOMPARE(uscito, visti.last() != QLatin1String("Vuoi veramente lasciarmi  ?"));
-    QVERIFY(!d.rispostaMancante);
-}
-
 // The real one-second timer goes on under the real confirmation, opened
 // with Alt+X, and the time-out's own dialogs are the only ones that hold it.
 void TestPartita::theRealTimerTicksUnderTheConfirmation() {
@@ -511,9 +360,8 @@ void TestPartita::theRealTimerTicksUnderTheConfirmation() {
     Risponditore avvio({tasti(QStringLiteral("Anna")), tasto(Qt::Key_Return)});
     vera.gioco.avvia();
     QVERIFY(avvio.finito());
-    Tavola& tv = *vera.gioco.tavola();
-    const Vista v(tv);
-    QVERIFY(QTest::qWaitForWindowActive(&tv));
+    const Vista v(vera.t());
+    QVERIFY(QTest::qWaitForWindowActive(&vera.t()));
     QString prima, dopo;
     Risponditore r({[&](QWidget* w) {
         prima = v.lblconto->Caption();
@@ -529,12 +377,12 @@ void TestPartita::theRealTimerTicksUnderTheConfirmation() {
         return campi.value(1).toInt() * 60 + campi.value(2).toInt();
     };
     QVERIFY2(secondi(prima) - secondi(dopo) >= 3, qPrintable(prima + QLatin1String(" → ") + dopo));
-    QVERIFY(tv.isVisible());
+    QVERIFY(vera.t().isVisible());
 }
 
 void TestPartita::dialogsNeverPileUp() {
-    Tavola& tv = t();
-    const Vista v(tv);
+    Tavola& tv = flusso();
+    const Vista v(t());
     for (int k = 0; k < 900; ++k) tv.Timer1_Timer();
     int aperte = 0, massimo = 0;
     DialoghiFinti& d = partita->dialoghi;
@@ -545,7 +393,7 @@ void TestPartita::dialogsNeverPileUp() {
         // Everything that could open another confirmation meanwhile.
         tv.Timer1_Timer();
         tv.cmdExit_Click();
-        tv.close();
+        t().close();
         --aperte;
     };
     d.risposte = {msg::No, msg::No};
@@ -556,8 +404,8 @@ void TestPartita::dialogsNeverPileUp() {
 }
 
 void TestPartita::theRealTimerTicks() {
-    Tavola& tv = t();
-    const Vista v(tv);
+    Tavola& tv = flusso();
+    const Vista v(t());
     QCOMPARE(v.Timer1->interval(), 1000);
     QVERIFY(v.Timer1->isActive());
     QTRY_COMPARE_WITH_TIMEOUT(v.lblconto->Caption(), QStringLiteral("00:14:57"), 5000);

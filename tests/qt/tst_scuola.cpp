@@ -1,25 +1,27 @@
-// The school's own menu texts, from the system-wide settings file: each
-// item as the school wrote it, as plain text and one line, cut when too long;
-// the game's own texts where the file, the key or its value is missing or
-// the file cannot be read.
+// The school's own menu texts, from the machine's menu file found where the
+// program looks for it (XDG_CONFIG_DIRS): each item as the school wrote it,
+// as plain text and one line, cut when too long; the game's own texts where
+// the file, the key or its value is missing or the file cannot be read. The
+// reader's own cases are in the core's tests; here the menu is read as a
+// screen reader reads it.
 
 #include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "aiuto.h"
-#include "window/scuola.h"
+#include "records/scuola.h"
 
 using namespace prova;
 
 namespace {
 QTemporaryDir* sistema = nullptr; // stands for /etc/xdg
-QString file() { return sistema->filePath(QStringLiteral("vorbello.ini")); }
+QString file() { return sistema->filePath(QString::fromUtf8(vorbello::kFileScuola)); }
+QString q(const std::string& s) { return QString::fromStdString(s); }
 } // namespace
 
 class TestScuola : public QObject {
@@ -27,7 +29,8 @@ class TestScuola : public QObject {
 private slots:
     void initTestCase() {
         preparaAspetto();
-        QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, sistema->path());
+        // The second directory holds no file: the first one is read.
+        qputenv("XDG_CONFIG_DIRS", (sistema->path() + QStringLiteral(":/nonexistent-vorbello")).toLocal8Bit());
     }
     void cleanup() {
         QFile::remove(file());
@@ -38,32 +41,39 @@ private slots:
 };
 
 void TestScuola::theMenuShowsTheSchoolsTexts_data() {
-    QTest::addColumn<QByteArray>("contenuto"); // the settings file; empty: no file
+    QTest::addColumn<QByteArray>("contenuto"); // the menu file; empty: no file
     QTest::addColumn<QStringList>("voci");     // recapito, scuola, sito, insegnante as the pupil reads them
     const TestiScuola nostri;
-    const QStringList predefinite{nostri.recapito, nostri.scuola, nostri.sito, nostri.insegnante};
+    const QString recapito = q(nostri.recapito), scuola = q(nostri.scuola), sito = q(nostri.sito),
+                  insegnante = q(nostri.insegnante);
+    const QStringList predefinite{recapito, scuola, sito, insegnante};
     QTest::newRow("nessun file") << QByteArray() << predefinite;
-    QTest::newRow("tutte le voci")
-        << QByteArray("[menu]\nrecapito=Segreteria: 055 123456\nscuola=Scuola Primaria Collodi, Firenze\n"
-                      "sito=www.collodi.example.it\ninsegnante=maestra.rossi@collodi.example.it\n")
-        << QStringList{"Segreteria: 055 123456", "Scuola Primaria Collodi, Firenze", "www.collodi.example.it",
-                       "maestra.rossi@collodi.example.it"};
+    QTest::newRow("tutte le voci, con punto e virgola e virgolette")
+        << QByteArray("[menu]\nrecapito=Segreteria: 055 123456; fax 055 654321\n"
+                      "scuola=Scuola \"Carlo Collodi\", Firenze\n"
+                      "sito=www.collodi.example.it # sito nuovo\n"
+                      "insegnante=maestra.rossi@collodi.example.it\n")
+        << QStringList{"Segreteria: 055 123456; fax 055 654321", "Scuola \"Carlo Collodi\", Firenze",
+                       "www.collodi.example.it # sito nuovo", "maestra.rossi@collodi.example.it"};
     QTest::newRow("una sola voce, le altre vuote o assenti")
         << QByteArray("[menu]\nsito=www.collodi.example.it\nscuola=\ninsegnante=   \n")
-        << QStringList{nostri.recapito, nostri.scuola, "www.collodi.example.it", nostri.insegnante};
+        << QStringList{recapito, scuola, "www.collodi.example.it", insegnante};
     QTest::newRow("accenti in UTF-8") << QByteArray("[menu]\nscuola=Scuola \xC3\xA8 citt\xC3\xA0\n")
-                                      << QStringList{nostri.recapito, "Scuola è città", nostri.sito,
-                                                     nostri.insegnante};
+                                      << QStringList{recapito, "Scuola è città", sito, insegnante};
+    static const char utf16[] = "\xFF\xFE[\0m\0e\0n\0u\0]\0\r\0\n\0s\0c\0u\0o\0l\0a\0=\0C\0i\0t\0t\0\xE0\0\r\0\n\0";
+    QTest::newRow("Blocco note, Unicode: UTF-16 con a capo di Windows")
+        << QByteArray(utf16, sizeof utf16 - 1)
+        << QStringList{recapito, "Città", sito, insegnante};
     QTest::newRow("markup e e commerciale come testo")
         << QByteArray("[menu]\nscuola=\"<b>Rossi & Bianchi</b>\"\n")
-        << QStringList{nostri.recapito, "<b>Rossi & Bianchi</b>", nostri.sito, nostri.insegnante};
+        << QStringList{recapito, "\"<b>Rossi & Bianchi</b>\"", sito, insegnante};
     QTest::newRow("troppo lunga") << QByteArray("[menu]\nsito=" + QByteArray(200, 'w') + "\n")
-                                  << QStringList{nostri.recapito, nostri.scuola,
+                                  << QStringList{recapito, scuola,
                                                  QString(kLunghezzaVoce, QLatin1Char('w')) + QChar(0x2026),
-                                                 nostri.insegnante};
-    QTest::newRow("tabulazione e a capo") << QByteArray("[menu]\nrecapito=\"Via Roma 1\\tFirenze\\nTel. 055\"\n")
-                                          << QStringList{"Via Roma 1 Firenze Tel. 055", nostri.scuola, nostri.sito,
-                                                         nostri.insegnante};
+                                                 insegnante};
+    QTest::newRow("barre rovesciate e tabulazione")
+        << QByteArray("[menu]\nrecapito=Via Roma 1\\tFirenze\tTel. 055\n")
+        << QStringList{"Via Roma 1\\tFirenze Tel. 055", scuola, sito, insegnante};
     QTest::newRow("un'altra sezione") << QByteArray("[altro]\nscuola=Collodi\n") << predefinite;
     QTest::newRow("non leggibile: una cartella") << QByteArray("cartella") << predefinite;
 }

@@ -67,7 +67,7 @@ void TestTastiera::menu_data() {
 void TestTastiera::menu() {
     QFETCH(int, apri);
     Partita p;
-    QPointer<Tavola> prima = &p.t();
+    QPointer<Finestra> prima = &p.t();
     QMenuBar* barra = prima->menuBar();
     QCOMPARE(QApplication::focusWidget(), Vista(*prima).txtAnswer);
 
@@ -92,12 +92,12 @@ void TestTastiera::menu() {
     QCOMPARE(evidenziata(barra, primo), 0.0);
 
     p.dialoghi.nomi.push_back(QStringLiteral("Bruno"));
-    QSignalSpy caricata(p.gioco.get(), &Gioco::caricata);
+    const int caricatePrima = p.caricate;
     premi(Qt::Key_Return);
     QVERIFY(prima);
     QCOMPARE(Vista(*prima).lblScore2->Caption(), QStringLiteral("0")); // nothing was judged
     QVERIFY(Vista(*prima).lblMessage->Caption().isEmpty());
-    QVERIFY(caricata.wait());
+    QVERIFY(p.aspettaCaricata(caricatePrima));
     QCOMPARE(p.v().lblnome1->Caption(), QStringLiteral("Bruno"));
     QCOMPARE(p.t().menuBar()->activeAction(), nullptr);
 }
@@ -107,7 +107,7 @@ void TestTastiera::menu() {
 // nothing in the game.
 void TestTastiera::escapeGivesTheKeyboardBack() {
     Partita p;
-    Tavola& t = p.t();
+    Finestra& t = p.t();
     const Vista v(t);
     QMenuBar* barra = t.menuBar();
 
@@ -149,7 +149,7 @@ void TestTastiera::aWholeGameWithTheKeyboardAlone() {
     Risponditore avvio({tasti(QStringLiteral("Anna")), tasto(Qt::Key_Return)});
     gioco.avvia();
     QVERIFY(avvio.finito());
-    Tavola& t = *gioco.tavola();
+    Finestra& t = dynamic_cast<Finestra&>(*gioco.forma());
     const Vista v(t);
     QVERIFY(QTest::qWaitForWindowActive(&t));
 
@@ -157,7 +157,7 @@ void TestTastiera::aWholeGameWithTheKeyboardAlone() {
         QTRY_VERIFY(QApplication::focusWidget());
         QWidget* f = QApplication::focusWidget();
         QCOMPARE(f, v.txtAnswer);
-        QTest::keyClicks(f, QString::number(k % 2 ? t.stato().risultato : t.stato().risultato + 1));
+        QTest::keyClicks(f, QString::number(k % 2 ? gioco.tavola()->stato().risultato : gioco.tavola()->stato().risultato + 1));
         QTest::keyClick(f, Qt::Key_Return);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     }
@@ -183,7 +183,7 @@ void TestTastiera::aWholeGameWithTheKeyboardAlone() {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), v.cmdExit);
     Risponditore r({tasto(Qt::Key_S), tasto(Qt::Key_Return)});
-    QVERIFY_THROWS_EXCEPTION(FineProgramma, t.cmdExit_Click());
+    QVERIFY_THROWS_EXCEPTION(FineProgramma, gioco.tavola()->cmdExit_Click());
     QCOMPARE(r.titoli.value(1), QStringLiteral("Data 18/12/26"));
 }
 

@@ -2,7 +2,11 @@
 // font and colours, the nine bars, the menu, the focus order, the Enter and
 // access-key routing, and what a new problem leaves on screen.
 
+#include <QAccessible>
+#include <QFile>
 #include <QFontInfo>
+#include <QTextDocument>
+#include <climits>
 #include <cmath>
 #include <QProcess>
 #include <QMenuBar>
@@ -10,9 +14,11 @@
 #include <QTest>
 
 #include "aiuto.h"
-#include "window/colori.h"
-#include "window/immagini.h"
-#include "window/trova.h"
+#include "records/record.h"
+#include "runtime/qt/colori.h"
+#include "runtime/qt/immagini.h"
+#include "runtime/qt/trova.h"
+#include "window/disegno.h"
 
 using namespace prova;
 
@@ -46,6 +52,10 @@ private slots:
     void accessKeys();
     void autosizeLabelsGrowKeepingTheirCorner();
     void longPlayerNameWrapsInsideItsBox();
+    void theRecordLineNeverCoversALabel_data();
+    void theRecordLineNeverCoversALabel();
+    void aLongPlayerNameDrawsOnlyInItsBox_data();
+    void aLongPlayerNameDrawsOnlyInItsBox();
     void aControlMissingFromTheDesignStopsAtOnce_data();
     void aControlMissingFromTheDesignStopsAtOnce();
 
@@ -127,7 +137,7 @@ void TestTavola::controlli() {
     QCOMPARE(e->font().bold(), grassetto);
     QCOMPARE(e->font().italic(), corsivo);
     if (colore.isValid()) QCOMPARE(e->foreColor(), colore);
-    else QCOMPARE(e->foreColor(), QApplication::palette().color(QPalette::WindowText));
+    else QCOMPARE(e->foreColor(), QColor(Qt::black)); // the standard scheme's, whatever the theme
     QCOMPARE(bool(e->alignment() & Qt::AlignHCenter), centrato);
     QCOMPARE(e->frameShape() == QFrame::Box, bordo);
     QCOMPARE(e->adatta(), adatta);
@@ -139,7 +149,7 @@ void TestTavola::controlli() {
 }
 
 void TestTavola::clientAreaAndBackground() {
-    Tavola& t = partita->t();
+    Finestra& t = partita->t();
     const Vista v(t);
     QCOMPARE(t.centralWidget()->size(), QSize(952, 667));
     QCOMPARE(t.centralWidget()->palette().color(QPalette::Window), bgr(0xC0FFFF));
@@ -171,7 +181,7 @@ void TestTavola::clientAreaAndBackground() {
 
 void TestTavola::fontsResolveToInstalledFaces() {
     // The faces the design names map to installed ones of the same kind.
-    Tavola& t = partita->t();
+    Finestra& t = partita->t();
     const Vista v(t);
     const QString sans = QFontInfo(v.controllo<Etichetta>(QStringLiteral("Label9"))->font()).family();
     const QString serif = QFontInfo(v.lblScore->font()).family();
@@ -191,7 +201,7 @@ void TestTavola::barre_data() {
     QTest::addColumn<QColor>("bordo");
     QTest::addColumn<QList<QColor>>("riempimenti");
 
-    const QColor testo = QApplication::palette().color(QPalette::WindowText);
+    const QColor testo = Qt::black; // the standard scheme's window text
     auto uguali = [](int n, int v) { return QList<int>(n, v); };
     auto colori = [](int n, quint32 c) { return QList<QColor>(n, bgr(c)); };
     QList<QColor> shape1 = colori(4, 0xFFFF00);
@@ -227,7 +237,7 @@ void TestTavola::barre() {
 
     // A fresh window, as it is created, before any problem.
     Partita nascosta(QStringLiteral("Anna"), false);
-    Tavola t(Servizi{nascosta.dialoghi, nascosta.piattaforma, nascosta.generatore});
+    Finestra t;
     const Vista v(t);
     Barra& b = v.barra(k);
     QCOMPARE(b.objectName(), QStringLiteral("Shape%1").arg(k));
@@ -243,10 +253,10 @@ void TestTavola::barre() {
 }
 
 void TestTavola::lineAndPicture() {
-    Tavola& t = partita->t();
+    Finestra& t = partita->t();
     const Vista v(t);
     QCOMPARE(v.Line2->geometry(), QRect(2760 / 15, 840 / 15 - 2, (4440 - 2760) / 15, 5));
-    QCOMPARE(v.Line2->palette().color(QPalette::Window), QApplication::palette().color(QPalette::WindowText));
+    QCOMPARE(v.Line2->palette().color(QPalette::Window), QColor(Qt::black));
     QCOMPARE(v.Image1->geometry(), QRect(8880 / 15, 1920 / 15, 32, 32));
     QCOMPARE(v.Image1->toolTip(), QStringLiteral("Clicca sotto di me per impostare il Timer"));
     QVERIFY(!v.Image1->pixmap().isNull());
@@ -269,7 +279,7 @@ void TestTavola::menu() {
 }
 
 void TestTavola::pointers() {
-    Tavola& t = partita->t();
+    Finestra& t = partita->t();
     const Vista v(t);
     QCOMPARE(t.centralWidget()->cursor().shape(), Qt::BitmapCursor);
     QCOMPARE(v.controllo<Etichetta>(QStringLiteral("Label9"))->cursor().shape(), Qt::BitmapCursor);
@@ -283,7 +293,7 @@ void TestTavola::pointers() {
 }
 
 void TestTavola::tabOrder() {
-    Tavola& t = partita->t();
+    Finestra& t = partita->t();
     const Vista v(t);
     QVERIFY(QTest::qWaitForWindowActive(&t));
     v.cmdNext->setEnabled(true);
@@ -301,7 +311,7 @@ void TestTavola::tabOrder() {
 }
 
 void TestTavola::buttonsShowTheirPictures() {
-    Tavola& t = partita->t();
+    Finestra& t = partita->t();
     const Vista v(t);
     QCOMPARE(v.cmdNext->immagineAttuale(), immagini::kSeria); // disabled
     v.cmdNext->setEnabled(true);
@@ -323,7 +333,7 @@ void TestTavola::buttonsShowTheirPictures() {
 // Every window shares one icon, and each size of it is drawn once: asked
 // again, for this window or another, it is the same picture.
 void TestTavola::theIconIsDrawnOncePerSize() {
-    Tavola& t = partita->t();
+    Finestra& t = partita->t();
     Partita altra(QStringLiteral("Bruno"));
     for (int lato : {16, 24, 32, 48, 64}) {
         const QPixmap prima = t.windowIcon().pixmap(QSize(lato, lato), 1.0);
@@ -335,19 +345,6 @@ void TestTavola::theIconIsDrawnOncePerSize() {
     const QImage disegno = t.windowIcon().pixmap(QSize(48, 48), 1.0).toImage();
     QVERIFY(disegno.pixelColor(24, 24).alpha() > 0);
 }
-
-namespace {
-// The relative luminance and the contrast ratio of two colours, as the web's
-// accessibility guidelines define them.
-double luminanza(const QColor& c) {
-    const auto lineare = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * lineare(c.redF()) + 0.7152 * lineare(c.greenF()) + 0.0722 * lineare(c.blueF());
-}
-double contrasto(const QColor& a, const QColor& b) {
-    const double la = luminanza(a), lb = luminanza(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-} // namespace
 
 void TestTavola::aFocusedButtonShowsAMarkThatStandsOut_data() {
     QTest::addColumn<QString>("pulsante");
@@ -386,11 +383,11 @@ void TestTavola::aFocusedButtonShowsAMarkThatStandsOut() {
 }
 
 void TestTavola::aNewProblemShowsExactlyOneBar() {
-    Tavola& t = partita->t();
+    Finestra& t = partita->t();
     const Vista v(t);
     QSet<int> visti;
     for (int n = 0; n < 300; ++n) {
-        t.cmdNext_Click();
+        partita->flusso().cmdNext_Click();
         int visibili = 0;
         for (int k = 1; k <= 9; ++k) {
             Barra& b = v.barra(k);
@@ -399,25 +396,25 @@ void TestTavola::aNewProblemShowsExactlyOneBar() {
             QCOMPARE(b.isVisible(), qualcuno);
             if (!qualcuno) continue;
             ++visibili;
-            QCOMPARE(k, int(t.stato().caso));
+            QCOMPARE(k, int(partita->flusso().stato().caso));
         }
         QCOMPARE(visibili, 1);
-        Barra& b = v.barra(t.stato().caso);
+        Barra& b = v.barra(partita->flusso().stato().caso);
         const int nume = v.lblnum2->Caption().toInt();
-        QCOMPARE(b.Count(), int(t.stato().deno));
+        QCOMPARE(b.Count(), int(partita->flusso().stato().deno));
         for (int i = 1; i <= b.Count(); ++i) {
             QVERIFY(b(i).Visible());
             QCOMPARE(b(i).FillColor(), i <= nume ? Colore{0x80FF80} : Colore{0xFFFF00});
         }
-        QCOMPARE(v.lbldeno->Caption().toInt(), int(t.stato().deno));
-        QCOMPARE(t.stato().risultato, v.lblnum1->Caption().toInt() * nume / t.stato().deno);
+        QCOMPARE(v.lbldeno->Caption().toInt(), int(partita->flusso().stato().deno));
+        QCOMPARE(partita->flusso().stato().risultato, v.lblnum1->Caption().toInt() * nume / partita->flusso().stato().deno);
         QVERIFY(v.txtAnswer->text().isEmpty());
         QCOMPARE(QApplication::focusWidget() ? QApplication::focusWidget() : t.focusWidget(), v.txtAnswer);
         QVERIFY(v.lblMessage->Caption().isEmpty());
         QVERIFY(!v.cmdNext->isEnabled());
-        if (t.stato().caso == 1) QCOMPARE(b(1).BorderColor(), Colore{0});
-        if (t.stato().caso == 2 || t.stato().caso == 4) QCOMPARE(b(1).BorderColor(), kTestoFinestra);
-        visti.insert(t.stato().caso);
+        if (partita->flusso().stato().caso == 1) QCOMPARE(b(1).BorderColor(), Colore{0});
+        if (partita->flusso().stato().caso == 2 || partita->flusso().stato().caso == 4) QCOMPARE(b(1).BorderColor(), kTestoFinestra);
+        visti.insert(partita->flusso().stato().caso);
     }
     QCOMPARE(visti.size(), 9);
     // Bars never shown keep their design border.
@@ -426,26 +423,26 @@ void TestTavola::aNewProblemShowsExactlyOneBar() {
 }
 
 void TestTavola::theSameKindTwiceLeavesNothingFilledFromBefore() {
-    Tavola& t = partita->t();
+    Finestra& t = partita->t();
     const Vista v(t);
     int precedente = 0, volte = 0;
     for (int n = 0; n < 500 && volte < 5; ++n) {
-        t.cmdNext_Click();
-        if (t.stato().caso == precedente) ++volte;
-        precedente = t.stato().caso;
-        Barra& b = v.barra(t.stato().caso);
+        partita->flusso().cmdNext_Click();
+        if (partita->flusso().stato().caso == precedente) ++volte;
+        precedente = partita->flusso().stato().caso;
+        Barra& b = v.barra(partita->flusso().stato().caso);
         QCOMPARE(b.pieni(), v.lblnum2->Caption().toInt());
     }
     QVERIFY(volte >= 5);
 }
 
 void TestTavola::renderedBarShowsItsColours() {
-    Tavola& t = partita->t();
+    Finestra& t = partita->t();
     const Vista v(t);
     for (int n = 0; n < 40; ++n) {
-        t.cmdNext_Click();
+        partita->flusso().cmdNext_Click();
         const QImage immagine = t.centralWidget()->grab().toImage();
-        Barra& b = v.barra(t.stato().caso);
+        Barra& b = v.barra(partita->flusso().stato().caso);
         const int nume = v.lblnum2->Caption().toInt();
         for (int i = 1; i <= b.Count(); ++i) {
             // Sample each segment where no neighbour overlaps it.
@@ -461,7 +458,7 @@ void TestTavola::renderedBarShowsItsColours() {
 }
 
 void TestTavola::enterRouting() {
-    Tavola& t = partita->t();
+    Finestra& t = partita->t();
     const Vista v(t);
     DialoghiFinti& d = partita->dialoghi;
     QVERIFY(QTest::qWaitForWindowActive(&t));
@@ -525,17 +522,17 @@ void TestTavola::enterWithAModifier() {
     QFETCH(int, tasto);
     QFETCH(int, modificatori);
     QFETCH(bool, giudica);
-    Tavola& t = partita->t();
+    Finestra& t = partita->t();
     const Vista v(t);
     const auto premi = [&] {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(tasto), Qt::KeyboardModifiers(modificatori));
     };
 
-    partita->digita(QString::number(t.stato().risultato));
+    partita->digita(QString::number(partita->flusso().stato().risultato));
     premi();
     QCOMPARE(v.lblScore2->Caption(), giudica ? QStringLiteral("1") : QStringLiteral("0"));
     QCOMPARE(v.cmdNext->isEnabled(), giudica);
-    QCOMPARE(v.txtAnswer->text(), QString::number(t.stato().risultato));
+    QCOMPARE(v.txtAnswer->text(), QString::number(partita->flusso().stato().risultato));
     if (!giudica) partita->invio();
     QCOMPARE(v.lblScore->Caption(), QStringLiteral("1"));
     QCOMPARE(QApplication::focusWidget(), v.cmdNext);
@@ -552,7 +549,7 @@ void TestTavola::enterWithAModifier() {
 }
 
 void TestTavola::accessKeys() {
-    Tavola& t = partita->t();
+    Finestra& t = partita->t();
     const Vista v(t);
     DialoghiFinti& d = partita->dialoghi;
     QVERIFY(QTest::qWaitForWindowActive(&t));
@@ -578,7 +575,7 @@ void TestTavola::accessKeys() {
 }
 
 void TestTavola::autosizeLabelsGrowKeepingTheirCorner() {
-    Tavola& t = partita->t();
+    Finestra& t = partita->t();
     const Vista v(t);
     const QPoint angolo = v.lblScore->pos();
     const int stretta = v.lblScore->width();
@@ -597,11 +594,156 @@ void TestTavola::autosizeLabelsGrowKeepingTheirCorner() {
 }
 
 void TestTavola::longPlayerNameWrapsInsideItsBox() {
-    Tavola& t = partita->t();
+    Finestra& t = partita->t();
     const Vista v(t);
     v.lblnome1->setCaption(QStringLiteral("Maria Giovanna Francesca"));
     QCOMPARE(v.lblnome1->geometry(), QRect(9600 / 15, 6480 / 15, 1455 / 15, 615 / 15));
     QVERIFY(v.lblnome1->wordWrap());
+}
+
+namespace {
+// A name of about the length given, in words of five to nine letters.
+QString nomeLungo(int lettere) {
+    static const QStringList parole{QStringLiteral("Maria"), QStringLiteral("Giovanna"), QStringLiteral("Francesca"),
+                                    QStringLiteral("Rossi"), QStringLiteral("Bianchi")};
+    QString nome;
+    for (int k = 0; nome.size() < lettere; ++k) nome += (nome.isEmpty() ? QString() : QStringLiteral(" ")) + parole[k % 5];
+    return nome.left(lettere);
+}
+
+// The pixels of the design row, its left edge and width.
+QPair<int, int> dalDisegno(const char* nome) {
+    for (const disegno::Controllo& c : disegno::kControlli)
+        if (qstrcmp(c.nome, nome) == 0) return {qRound(c.L / 15.0), qRound(c.W / 15.0)};
+    qFatal("no design row %s", nome);
+}
+
+// The text a tooltip shows, markup read as Qt reads it.
+QString testoSuggerimento(const QString& suggerimento) {
+    if (!Qt::mightBeRichText(suggerimento)) return suggerimento;
+    QTextDocument documento;
+    documento.setHtml(suggerimento);
+    return documento.toPlainText();
+}
+} // namespace
+
+void TestTavola::theRecordLineNeverCoversALabel_data() {
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QString>("punti");
+    QTest::addColumn<bool>("nomeTagliato");
+    QTest::addColumn<bool>("puntiTagliati");
+    const QString cifre = QString(300, QLatin1Char('9'));
+    QTest::newRow("nome di 30 lettere in quattro parole") << nomeLungo(30) << "120" << false << false;
+    QTest::newRow("nome di 30 lettere, punti brevi") << nomeLungo(30) << "7" << false << false;
+    QTest::newRow("nome di 200 lettere") << nomeLungo(200) << "120" << true << false;
+    QTest::newRow("nome di 200 lettere che pare markup")
+        << QStringLiteral("<b>") + nomeLungo(200) + QStringLiteral("</b> &amp;") << "120" << true << false;
+    QTest::newRow("nome breve, punti lunghi") << "Anna" << cifre << false << true;
+    QTest::newRow("nome di 200 lettere, punti lunghi") << nomeLungo(200) << cifre << true << true;
+    QTest::newRow("nome breve, punti brevi") << "Anna" << "7" << false << false;
+}
+
+// The record line read from the record files as at every start: the name
+// widens to the right, "con punti" and the points keep their distance from
+// it, and where the window ends the name, then the points, are cut with
+// "…", their whole text still their tooltip and what a screen reader hears.
+void TestTavola::theRecordLineNeverCoversALabel() {
+    QFETCH(QString, nome);
+    QFETCH(QString, punti);
+    QFETCH(bool, nomeTagliato);
+    QFETCH(bool, puntiTagliati);
+    Partita p(QStringLiteral("Anna"), false);
+    for (const auto& [file, testo] : {std::pair{kFileNome, nome}, std::pair{kFilePunti, punti}}) {
+        QFile f(p.piattaforma.cartella + QLatin1String(file));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(testo.toUtf8());
+    }
+    p.gioco->avvia();
+    QVERIFY(QTest::qWaitForWindowActive(&p.t()));
+    const Vista v = p.v();
+    QWidget* superficie = v.tavola.centralWidget();
+    const QStringList riga{QStringLiteral("Label12"), QStringLiteral("lblnome"), QStringLiteral("Label13"),
+                           QStringLiteral("lblpunti")};
+    // The line keeps its design's smallest gap between neighbours.
+    int distanza = INT_MAX;
+    for (int k = 1; k < riga.size(); ++k) {
+        const auto prima = dalDisegno(qPrintable(riga[k - 1])), dopo = dalDisegno(qPrintable(riga[k]));
+        distanza = std::min(distanza, dopo.first - (prima.first + prima.second));
+    }
+    QCOMPARE(distanza, 7);
+    for (int k = 0; k < riga.size(); ++k) {
+        const Etichetta* e = v.controllo<Etichetta>(riga[k]);
+        QVERIFY2(superficie->rect().contains(e->geometry()), qPrintable(riga[k]));
+        QVERIFY2(e->x() >= dalDisegno(qPrintable(riga[k])).first, qPrintable(riga[k]));
+        if (k > 0) {
+            const Etichetta* prima = v.controllo<Etichetta>(riga[k - 1]);
+            QVERIFY2(e->x() >= prima->geometry().right() + 1 + distanza, qPrintable(riga[k]));
+        }
+        // Nothing else of the window under it.
+        for (QWidget* altro : superficie->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (altro != e && altro->isVisible() && !altro->objectName().isEmpty())
+                QVERIFY2(!altro->geometry().intersects(e->geometry()),
+                         qPrintable(riga[k] + QStringLiteral(" covers ") + altro->objectName()));
+        // Its text within it.
+        QVERIFY2(e->fontMetrics().horizontalAdvance(e->text()) <= e->contentsRect().width(), qPrintable(riga[k]));
+    }
+    for (const auto& [e, testo, tagliata] :
+         {std::tuple{v.lblnome, nome, nomeTagliato}, std::tuple{v.lblpunti, punti, puntiTagliati}}) {
+        QVERIFY(e->Caption().contains(testo)); // held in its direction isolate
+        QCOMPARE(e->tagliata(), tagliata);
+        QCOMPARE(e->text().endsWith(QStringLiteral("…")), tagliata);
+        QCOMPARE(e->text() == e->Caption(), !tagliata);
+        QAccessibleInterface* voce = QAccessible::queryAccessibleInterface(e);
+        QVERIFY(voce);
+        QCOMPARE(voce->text(QAccessible::Name), e->Caption());
+        QCOMPARE(testoSuggerimento(e->toolTip()), tagliata ? e->Caption() : QString());
+    }
+    // A 30-letter name moves "con punti" right, beyond its design's place.
+    if (nome.size() == 30) QVERIFY(v.controllo<Etichetta>(QStringLiteral("Label13"))->x() > 6960 / 15);
+
+    // A shorter record brings the line back to its design.
+    v.lblnome->setCaption(QStringLiteral("Ugo"));
+    v.lblpunti->setCaption(QStringLiteral("5"));
+    for (const QString& n : riga) QCOMPARE(v.controllo<Etichetta>(n)->x(), dalDisegno(qPrintable(n)).first);
+    QVERIFY(!v.lblnome->tagliata());
+    QCOMPARE(v.lblnome->text(), QStringLiteral("Ugo"));
+    QCOMPARE(v.lblnome->toolTip(), QString());
+}
+
+void TestTavola::aLongPlayerNameDrawsOnlyInItsBox_data() {
+    QTest::addColumn<QString>("nome");
+    QTest::newRow("30 lettere in quattro parole") << nomeLungo(30);
+    QTest::newRow("una parola sola") << QStringLiteral("Mariagiovannafrancescarossi");
+    QTest::newRow("200 lettere") << nomeLungo(200);
+}
+
+// The challenger's name breaks at blanks inside its fixed box: whatever it
+// is, it changes no pixel outside that box, and no other label draws into it.
+void TestTavola::aLongPlayerNameDrawsOnlyInItsBox() {
+    QFETCH(QString, nome);
+    const Vista v = partita->v();
+    v.Timer1->stop();
+    const int lampeggio = QApplication::cursorFlashTime();
+    QApplication::setCursorFlashTime(0); // the caret the same in both pictures
+    QWidget* superficie = v.tavola.centralWidget();
+    v.lblnome1->setCaption(QString());
+    const QImage senza = superficie->grab().toImage();
+    v.lblnome1->setCaption(nome);
+    const QImage con = superficie->grab().toImage();
+    QApplication::setCursorFlashTime(lampeggio);
+    const QRect scatola = v.lblnome1->geometry();
+    QCOMPARE(scatola, QRect(9600 / 15, 6480 / 15, 1455 / 15, 615 / 15));
+    int dentro = 0;
+    for (int y = 0; y < con.height(); ++y) {
+        for (int x = 0; x < con.width(); ++x) {
+            const bool inScatola = scatola.contains(x, y);
+            if (inScatola) QCOMPARE(senza.pixelColor(x, y), bgr(0xC0FFFF)); // nothing else draws here
+            if (con.pixel(x, y) == senza.pixel(x, y)) continue;
+            QVERIFY2(inScatola, qPrintable(QStringLiteral("the name drew at %1,%2").arg(x).arg(y)));
+            ++dentro;
+        }
+    }
+    QVERIFY(dentro > 100); // the name shows
 }
 
 void TestTavola::aControlMissingFromTheDesignStopsAtOnce_data() {

@@ -11,7 +11,7 @@
 
 #include "aiuto.h"
 #include "exercises/parole.h"
-#include "window/annuncio.h"
+#include "runtime/qt/annuncio.h"
 
 using namespace prova;
 
@@ -155,7 +155,7 @@ void TestVoce::theVerdictCarriesTheScore() {
     QFETCH(bool, esatta);
     QFETCH(QString, descrizione);
     const Vista v = partita->v();
-    const int risultato = partita->t().stato().risultato;
+    const int risultato = partita->flusso().stato().risultato;
     partita->rispondi(esatta ? risultato : risultato + 1);
     QCOMPARE(QApplication::focusWidget(), v.cmdNext);
     QCOMPARE(v.cmdNext->accessibleDescription(), esatta ? descrizione : descrizione.arg(risultato));
@@ -166,8 +166,7 @@ void TestVoce::theVerdictCarriesTheScore() {
 
 void TestVoce::f2SaysTheTimeAndIsNeverTyped() {
     const Vista v = partita->v();
-    Tavola& t = partita->t();
-    for (int k = 0; k < 28; ++k) t.Timer1_Timer();
+    for (int k = 0; k < 28; ++k) partita->flusso().Timer1_Timer();
     partita->digita(QStringLiteral("4"));
     spia->azzera();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
@@ -180,13 +179,12 @@ void TestVoce::f2SaysTheTimeAndIsNeverTyped() {
 
 void TestVoce::theTimeIsToldAtFiveMinutesAndAtOneMinute() {
     const Vista v = partita->v();
-    Tavola& t = partita->t();
     partita->digita(QStringLiteral("12"));
     QList<int> quando;
     for (int tick = 1; tick <= 880; ++tick) {
         const qsizetype prima = spia->annunci.size();
-        t.Timer1_Timer();
-        if (spia->annunci.size() > prima) quando << t.stato().conto.restanti;
+        partita->flusso().Timer1_Timer();
+        if (spia->annunci.size() > prima) quando << partita->flusso().stato().conto.restanti;
     }
     QCOMPARE(spia->annunci, (QStringList{QStringLiteral("Mancano 5 minuti"), QStringLiteral("Manca 1 minuto")}));
     QCOMPARE(quando, (QList<int>{300, 60}));

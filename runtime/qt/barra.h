@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <vector>
 
+#include "runtime/colore.h"
 #include "window/disegno.h"
 
 namespace vorbello {
@@ -44,8 +45,6 @@ public:
 
     // How many segments show the counted colour.
     int pieni() const;
-    // What the bar shows, in words: "3 parti colorate su 4".
-    QString descrizione() const;
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -1,4 +1,4 @@
-#include "window/annuncio.h"
+#include "runtime/qt/annuncio.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

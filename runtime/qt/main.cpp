@@ -7,10 +7,12 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "runtime/generatore.h"
+#include "runtime/qt/aspetto.h"
 #include "runtime/qt/qtdialoghi.h"
 #include "runtime/qt/qtpiattaforma.h"
+#include "runtime/qt/sistema.h"
 #include "window/gioco.h"
-#include "window/aspetto.h"
 
 namespace {
 
@@ -54,7 +56,8 @@ int main(int argc, char* argv[]) {
     vorbello::QtDialoghi dialoghi;
     vorbello::QtPiattaforma piattaforma;
     vorbello::Generatore generatore;
-    vorbello::Gioco gioco(dialoghi, piattaforma, generatore);
+    vorbello::SistemaQt sistema;
+    vorbello::Gioco gioco(sistema, dialoghi, piattaforma, generatore);
     gioco.avvia();
     return QApplication::exec();
 }

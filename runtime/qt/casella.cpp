@@ -1,4 +1,4 @@
-#include "window/casella.h"
+#include "runtime/qt/casella.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,9 +1,9 @@
-#include "window/aspetto.h"
+#include "runtime/qt/aspetto.h"
 
 #include <QApplication>
 
-#include "window/caratteri.h"
-#include "window/stile.h"
+#include "runtime/qt/caratteri.h"
+#include "runtime/qt/stile.h"
 
 namespace vorbello {
 

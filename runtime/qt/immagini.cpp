@@ -1,4 +1,4 @@
-#include "window/immagini.h"
+#include "runtime/qt/immagini.h"
 
 #include <QHash>
 #include <QIconEngine>

@@ -1,9 +1,10 @@
-#include "window/barra.h"
+#include "runtime/qt/barra.h"
 
 #include <QPainter>
 #include <algorithm>
 
-#include "window/colori.h"
+#include "exercises/tipi.h"
+#include "runtime/qt/colori.h"
 
 namespace vorbello {
 
@@ -53,18 +54,6 @@ void Barra::Segmento::setBorderColor(Colore c) {
 int Barra::pieni() const {
     return int(std::count_if(segmenti_.begin(), segmenti_.end(),
                              [](const Segmento& s) { return s.riempimento_ == kRiempimentoPieno; }));
-}
-
-QString Barra::descrizione() const {
-    int visibili = 0, colorate = 0;
-    for (const Segmento& s : segmenti_) {
-        if (!s.visibile_) continue;
-        ++visibili;
-        if (s.riempimento_ == kRiempimentoPieno) ++colorate;
-    }
-    return QStringLiteral("%1 %2 su %3").arg(colorate).arg(colorate == 1 ? QStringLiteral("parte colorata")
-                                                                          : QStringLiteral("parti colorate"))
-        .arg(visibili);
 }
 
 void Barra::cambiato() {

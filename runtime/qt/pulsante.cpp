@@ -1,8 +1,8 @@
-#include "window/pulsante.h"
+#include "runtime/qt/pulsante.h"
 
 #include <QPainter>
 
-#include "window/immagini.h"
+#include "runtime/qt/immagini.h"
 
 namespace vorbello {
 

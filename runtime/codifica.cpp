@@ -1,7 +1,7 @@
+#include "runtime/codifica.h"
+
 #include <array>
 #include <cstdint>
-
-#include "records/record.h"
 
 namespace vorbello {
 
@@ -15,14 +15,25 @@ constexpr std::array<char32_t, 32> kCp1252{
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
+constexpr char32_t kSostituto = 0xFFFD; // U+FFFD REPLACEMENT CHARACTER
+
+constexpr std::string_view kBomUtf8 = "\xEF\xBB\xBF";
+constexpr std::string_view kBomUtf16Le = "\xFF\xFE";
+constexpr std::string_view kBomUtf16Be = "\xFE\xFF";
+
 void aggiungiUtf8(std::string& out, char32_t c) {
     if (c < 0x80) {
         out += static_cast<char>(c);
     } else if (c < 0x800) {
         out += static_cast<char>(0xC0 | (c >> 6));
         out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
+    } else if (c < 0x10000) {
         out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
         out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (c & 0x3F));
     }
@@ -58,10 +69,7 @@ bool utf8Valido(std::string_view s) {
     return true;
 }
 
-} // namespace
-
-std::string testoDaByte(std::string_view byte) {
-    if (utf8Valido(byte)) return std::string(byte);
+std::string daWindows1252(std::string_view byte) {
     std::string out;
     out.reserve(byte.size() * 2);
     for (char ch : byte) {
@@ -69,6 +77,40 @@ std::string testoDaByte(std::string_view byte) {
         aggiungiUtf8(out, b >= 0x80 && b < 0xA0 ? kCp1252[b - 0x80] : char32_t{b});
     }
     return out;
+}
+
+// The bytes after a UTF-16 byte-order mark, two to a code unit.
+std::string daUtf16(std::string_view byte, bool bigEndian) {
+    const auto unita = [&](std::size_t i) -> char32_t {
+        const auto a = static_cast<std::uint8_t>(byte[i]), b = static_cast<std::uint8_t>(byte[i + 1]);
+        return bigEndian ? char32_t(a << 8 | b) : char32_t(b << 8 | a);
+    };
+    const auto alta = [](char32_t u) { return u >= 0xD800 && u <= 0xDBFF; };
+    const auto bassa = [](char32_t u) { return u >= 0xDC00 && u <= 0xDFFF; };
+    std::string out;
+    out.reserve(byte.size() * 3 / 2);
+    std::size_t i = 0;
+    for (; i + 1 < byte.size(); i += 2) {
+        const char32_t u = unita(i);
+        if (alta(u) && i + 3 < byte.size() && bassa(unita(i + 2))) {
+            aggiungiUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (unita(i + 2) - 0xDC00));
+            i += 2;
+        } else {
+            aggiungiUtf8(out, alta(u) || bassa(u) ? kSostituto : u);
+        }
+    }
+    if (i < byte.size()) aggiungiUtf8(out, kSostituto); // half a code unit at the end
+    return out;
+}
+
+} // namespace
+
+std::string testoDaByte(std::string_view byte) {
+    if (byte.starts_with(kBomUtf8)) byte.remove_prefix(kBomUtf8.size());
+    else if (byte.starts_with(kBomUtf16Le)) return daUtf16(byte.substr(kBomUtf16Le.size()), false);
+    else if (byte.starts_with(kBomUtf16Be)) return daUtf16(byte.substr(kBomUtf16Be.size()), true);
+    if (utf8Valido(byte)) return std::string(byte);
+    return daWindows1252(byte);
 }
 
 } // namespace vorbello

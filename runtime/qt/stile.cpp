@@ -1,4 +1,4 @@
-#include "window/stile.h"
+#include "runtime/qt/stile.h"
 
 #include <QStyleOptionMenuItem>
 

@@ -6,6 +6,10 @@
 // measured its caption in fonts that this system only approximates, and a
 // digit must not touch the border. Any other label keeps its size and breaks
 // a longer caption at blanks, showing only what fits.
+//
+// A label that sizes to its caption may be given a narrower width by the
+// line it stands in: it then shows the start of its caption and "…", and
+// its whole caption is its tooltip and its accessible name.
 
 #include <QLabel>
 
@@ -16,7 +20,8 @@ class Etichetta : public QLabel {
 public:
     Etichetta(bool adatta, QWidget* parent);
 
-    QString Caption() const { return text(); }
+    // The whole caption, also while a shorter one shows.
+    QString Caption() const { return caption_; }
     void setCaption(const QString& testo);
 
     // The text colour (ForeColor).
@@ -30,12 +35,29 @@ public:
     // its font); until then it keeps its design size.
     void preparaMisura();
 
+    // The width the whole caption takes (the label's own, for a label that
+    // does not size to its caption).
+    int larghezzaIntera() const { return adatta_ && misura_ ? intera_ : width(); }
+    // Gives a label that sizes to its caption at most this width: the whole
+    // caption where it fits, else its start and "…", as wide as that is.
+    void limitaLarghezza(int larghezza);
+    bool tagliata() const { return tagliata_; }
+
+signals:
+    // A label that sizes to its caption has measured a new one.
+    void misurata();
+
 private:
     void adattaAlTesto();
+    void mostraIntera();
 
     bool adatta_;
     bool misura_ = false;
     QSize minima_;
+    QString caption_;
+    int intera_ = 0;
+    bool tagliata_ = false;
+    QString suggerimento_, nomeAccessibile_; // the label's own, while it is cut
 };
 
 } // namespace vorbello

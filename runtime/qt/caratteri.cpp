@@ -1,4 +1,4 @@
-#include "window/caratteri.h"
+#include "runtime/qt/caratteri.h"
 
 namespace vorbello {
 

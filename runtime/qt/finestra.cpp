@@ -1,0 +1,446 @@
+#include "runtime/qt/finestra.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QShortcut>
+#include <QTimer>
+#include <algorithm>
+#include <stdexcept>
+
+#include "records/scuola.h"
+#include "runtime/qt/annuncio.h"
+#include "runtime/qt/caratteri.h"
+#include "runtime/qt/colori.h"
+#include "runtime/qt/immagini.h"
+#include "runtime/qt/riga.h"
+#include "runtime/qt/trova.h"
+
+namespace vorbello {
+
+using namespace disegno;
+
+namespace {
+
+int pixel(int twip) { return qRound(twip / double(kTwipPerPixel)); }
+
+QString qtesto(const std::string& s) { return QString::fromStdString(s); }
+
+// Centred on the screen's available area; a window larger than the area is
+// placed at its top-left corner instead, so that its title bar and its menu
+// stay on screen (a top-level window's position is that of its frame).
+QPoint posizioneIniziale(const QSize& finestra, const QRect& area) {
+    const QPoint centrata = area.center() - QRect(QPoint(0, 0), finestra).center();
+    return {std::max(centrata.x(), area.left()), std::max(centrata.y(), area.top())};
+}
+
+[[noreturn]] void manca(std::string_view nome) {
+    throw std::logic_error("Il disegno della finestra non ha il controllo " + std::string(nome));
+}
+
+template <class M>
+auto& cerca(M& controlli, std::string_view nome) {
+    const auto trovato = controlli.find(nome);
+    if (trovato == controlli.end()) manca(nome);
+    return *trovato->second;
+}
+
+// The controls as the flow sees them: each passes the flow's UTF-8 text and
+// colours on to its widget.
+class EtichettaQt : public forma::Etichetta {
+public:
+    EtichettaQt(vorbello::Etichetta& e, Colore colore) : e_(e), colore_(colore) {}
+    std::string Caption() const override { return e_.Caption().toStdString(); }
+    void setCaption(const std::string& testo) override { e_.setCaption(qtesto(testo)); }
+    Colore ForeColor() const override { return colore_; }
+    void setForeColor(Colore colore) override {
+        colore_ = colore;
+        e_.setForeColor(qcolore(colore));
+    }
+    void setNomeAccessibile(const std::string& nome) override { e_.setAccessibleName(qtesto(nome)); }
+
+private:
+    vorbello::Etichetta& e_;
+    Colore colore_;
+};
+
+class CasellaQt : public forma::Casella {
+public:
+    explicit CasellaQt(vorbello::Casella& c) : c_(c) {}
+    std::string Text() const override { return c_.text().toStdString(); }
+    void setText(const std::string& testo) override { c_.setText(qtesto(testo)); }
+    void SetFocus() override { c_.setFocus(); }
+    bool HasFocus() const override { return c_.hasFocus(); }
+    void setDescrizione(const std::string& d) override { c_.setAccessibleDescription(qtesto(d)); }
+
+private:
+    vorbello::Casella& c_;
+};
+
+class PulsanteQt : public forma::Pulsante {
+public:
+    explicit PulsanteQt(vorbello::Pulsante& p) : p_(p) {}
+    bool Enabled() const override { return p_.isEnabled(); }
+    void setEnabled(bool abilitato) override { p_.setEnabled(abilitato); }
+    void SetFocus() override { p_.setFocus(); }
+    bool HasFocus() const override { return p_.hasFocus(); }
+    void setDescrizione(const std::string& d) override { p_.setAccessibleDescription(qtesto(d)); }
+
+private:
+    vorbello::Pulsante& p_;
+};
+
+class BarraQt : public forma::Barra {
+public:
+    explicit BarraQt(vorbello::Barra& b) : b_(b) {}
+    int Count() const override { return b_.Count(); }
+    bool Visible(int i) const override { return b_(i).Visible(); }
+    void setVisible(int i, bool v) override { b_(i).setVisible(v); }
+    Colore FillColor(int i) const override { return b_(i).FillColor(); }
+    void setFillColor(int i, Colore c) override { b_(i).setFillColor(c); }
+    Colore BorderColor(int i) const override { return b_(i).BorderColor(); }
+    void setBorderColor(int i, Colore c) override { b_(i).setBorderColor(c); }
+    void setDescrizione(const std::string& d) override { b_.setAccessibleDescription(qtesto(d)); }
+
+private:
+    vorbello::Barra& b_;
+};
+
+class TimerQt : public forma::Timer {
+public:
+    explicit TimerQt(QTimer& t) : t_(t) {}
+    bool Enabled() const override { return t_.isActive(); }
+    void setEnabled(bool abilitato) override {
+        if (abilitato) t_.start();
+        else t_.stop();
+    }
+
+private:
+    QTimer& t_;
+};
+
+} // namespace
+
+// For as long as it lives, watches for the first paint of a dialog and runs
+// the step given, once, a moment after that paint: the dialog's first frame,
+// and what the window system does with it, come first, and a pupil needs
+// far longer than that moment to type the first letter.
+class DopoIlDipinto : public QObject {
+public:
+    DopoIlDipinto(QObject* contesto, std::function<void()> passo) : contesto_(contesto), passo_(std::move(passo)) {
+        qApp->installEventFilter(this);
+    }
+    ~DopoIlDipinto() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override {
+        if (evento->type() == QEvent::Paint && oggetto->isWidgetType() &&
+            qobject_cast<QDialog*>(static_cast<QWidget*>(oggetto)->window())) {
+            qApp->removeEventFilter(this);
+            QTimer::singleShot(kAttesa, contesto_, passo_);
+        }
+        return false;
+    }
+
+private:
+    static constexpr int kAttesa = 50; // milliseconds
+    QObject* contesto_;
+    std::function<void()> passo_;
+};
+
+Finestra::Finestra(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("Tavola"));
+    setWindowTitle(QString::fromUtf8(kCaptionFinestra));
+    setWindowIcon(immagini::icona());
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    costruisci();
+    costruisciMenu();
+    costruisciTimer();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // The pupil's think time at the name prompt prepares the window.
+    preparazione_ = std::make_unique<DopoIlDipinto>(this, [this] { preparaFinestra(true); });
+}
+
+Finestra::~Finestra() = default;
+
+template <class F>
+void Finestra::riferisci(F&& evento) {
+    if (eventi_) evento(*eventi_);
+}
+
+void Finestra::costruisci() {
+    QWidget* superficie = costruisciSuperficie();
+    costruisciLinea(superficie);
+    costruisciImmagine(superficie);
+    for (const RigaBarra& riga : kBarre) {
+        auto* b = new vorbello::Barra(riga, superficie);
+        barre_[riga.nome] = std::make_unique<BarraQt>(*b);
+    }
+    for (const Controllo& c : kControlli) {
+        switch (c.tipo) {
+        case TipoControllo::Etichetta: nuovaEtichetta(c, superficie); break;
+        case TipoControllo::Casella: nuovaCasella(c, superficie); break;
+        case TipoControllo::Pulsante: nuovoPulsante(c, superficie); break;
+        }
+    }
+    // The window's font once its controls exist: each of them has its own,
+    // and the answer box, built in the application's font, lays its text out
+    // in a design font only when the window is prepared.
+    superficie->setFont(carattere(kCarattereFinestra));
+    collegaControlli(superficie);
+    std::vector<RigaEtichette::Membro> rigaRecord;
+    for (const MembroRiga& m : kRigaRecord)
+        rigaRecord.push_back({trovaControllo<vorbello::Etichetta>(superficie, m.nome), m.riducibile});
+    new RigaEtichette(std::move(rigaRecord), superficie);
+    annuncio_ = new Annuncio(superficie);
+}
+
+QWidget* Finestra::costruisciSuperficie() {
+    auto* superficie = new QWidget(this);
+    superficie->setObjectName(QStringLiteral("superficie"));
+    superficie->setFixedSize(pixel(kLarghezza), pixel(kAltezza));
+    QPalette sfondo = tavolozzaStandard(); // the desktop theme stops at the surface
+    sfondo.setColor(QPalette::Window, qcolore(kSfondo));
+    superficie->setPalette(sfondo);
+    superficie->setAutoFillBackground(true);
+    setCentralWidget(superficie);
+    return superficie;
+}
+
+void Finestra::costruisciLinea(QWidget* superficie) {
+    Line2 = new QWidget(superficie);
+    Line2->setObjectName(QStringLiteral("Line2"));
+    Line2->setGeometry(pixel(kLineaDa), pixel(kLineaY) - kLineaSpessore / 2, pixel(kLineaA - kLineaDa), kLineaSpessore);
+    QPalette linea = Line2->palette();
+    linea.setColor(QPalette::Window, qcolore(kTestoFinestra));
+    Line2->setPalette(linea);
+    Line2->setAutoFillBackground(true);
+    Line2->setAccessibleName(QString::fromUtf8(kLineaNome));
+}
+
+void Finestra::costruisciImmagine(QWidget* superficie) {
+    Image1 = new QLabel(superficie);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(pixel(kImmagineL), pixel(kImmagineT), pixel(kImmagineLato), pixel(kImmagineLato));
+    Image1->setToolTip(QString::fromUtf8(kImmagineSuggerimento));
+    Image1->setAccessibleName(QString::fromUtf8(kImmagineNome));
+}
+
+// Each kind of control takes its row's common settings first and its
+// caption last, so that a label that sizes to its caption measures it in its
+// own font.
+void Finestra::nuovaEtichetta(const Controllo& c, QWidget* superficie) {
+    auto* e = new vorbello::Etichetta(c.adatta, superficie);
+    comeDaDisegno(e, c);
+    e->setMisuraMinima(e->size());
+    e->setAlignment((c.allinea == Allinea::Centro ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+    if (c.bordo) {
+        e->setFrameStyle(QFrame::Box | QFrame::Plain);
+        e->setLineWidth(1);
+        e->setIndent(1);
+    }
+    if (c.colore) e->setForeColor(qcolore(*c.colore));
+    e->setCaption(QString::fromUtf8(c.testo));
+    etichette_[c.nome] = std::make_unique<EtichettaQt>(*e, c.colore.value_or(kTestoPulsante));
+}
+
+void Finestra::nuovaCasella(const Controllo& c, QWidget* superficie) {
+    auto* t = new vorbello::Casella(superficie);
+    comeDaDisegno(t, c);
+    t->setAlignment(Qt::AlignCenter);
+    QPalette p = t->palette();
+    p.setColor(QPalette::Base, qcolore(*c.sfondo));
+    t->setPalette(p);
+    caselle_[c.nome] = std::make_unique<CasellaQt>(*t);
+}
+
+void Finestra::nuovoPulsante(const Controllo& c, QWidget* superficie) {
+    auto* b = new vorbello::Pulsante(superficie);
+    comeDaDisegno(b, c);
+    b->setFaccia(qcolore(*c.sfondo));
+    b->setText(QString::fromUtf8(c.testo));
+    b->setEnabled(c.abilitato);
+    pulsanti_[c.nome] = std::make_unique<PulsanteQt>(*b);
+}
+
+// What every control takes from its row: name, font, place, tooltip, the
+// screen reader's words and the mouse pointer (a picture of the game's is
+// set when the window is prepared).
+void Finestra::comeDaDisegno(QWidget* w, const Controllo& c) {
+    w->setObjectName(QString::fromLatin1(c.nome));
+    w->setFont(carattere(c.carattere));
+    w->setGeometry(pixel(c.L), pixel(c.T), pixel(c.W), pixel(c.H));
+    if (c.suggerimento) w->setToolTip(QString::fromUtf8(c.suggerimento));
+    if (c.nomeAccessibile) w->setAccessibleName(QString::fromUtf8(c.nomeAccessibile));
+    if (c.descrizione) w->setAccessibleDescription(QString::fromUtf8(c.descrizione));
+    switch (c.puntatore) {
+    case Puntatore::Finestra: break;
+    case Puntatore::Icona: conPuntatoreIcona_.push_back(w); break;
+    case Puntatore::Testo: w->setCursor(Qt::IBeamCursor); break;
+    case Puntatore::Freccia: w->setCursor(Qt::ArrowCursor); break;
+    }
+}
+
+// The buttons' faces and clicks, the answer box's key codes, the focus
+// order, and Enter reported to the flow before any control sees it.
+void Finestra::collegaControlli(QWidget* superficie) {
+    txtAnswer = trovaControllo<vorbello::Casella>(superficie, "txtAnswer");
+    cmdNext = trovaControllo<vorbello::Pulsante>(superficie, "cmdNext");
+    cmdExit = trovaControllo<vorbello::Pulsante>(superficie, "cmdExit");
+    cmdNext->setImmagini(immagini::kSorride, immagini::kSeria, immagini::kRide);
+    cmdExit->setImmagini(immagini::kDivieto, immagini::kDivieto, immagini::kDivieto);
+    for (vorbello::Pulsante* p : {cmdNext, cmdExit}) {
+        const std::string nome = p->objectName().toStdString();
+        connect(p, &QAbstractButton::clicked, this, [this, nome] { riferisci([&](forma::Eventi& e) { e.Click(nome); }); });
+    }
+    txtAnswer->KeyPress = [this](Intero16& KeyAscii) {
+        riferisci([&](forma::Eventi& e) { e.KeyPress("txtAnswer", KeyAscii); });
+    };
+
+    QWidget* prima = nullptr;
+    for (const char* nome : kOrdineTab) {
+        QWidget* w = trovaControllo<QWidget>(superficie, nome);
+        if (prima) setTabOrder(prima, w);
+        prima = w;
+        w->installEventFilter(this);
+    }
+}
+
+void Finestra::costruisciTimer() {
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QString::fromLatin1(kTimer1.nome));
+    Timer1->setInterval(kTimer1.intervallo);
+    connect(Timer1, &QTimer::timeout, this,
+            [this] { riferisci([](forma::Eventi& e) { e.Tick(kTimer1.nome); }); });
+    if (kTimer1.abilitato) Timer1->start();
+    timer_ = std::make_unique<TimerQt>(*Timer1);
+}
+
+void Finestra::costruisciMenu() {
+    // The school's texts are plain text: an ampersand is shown, never taken
+    // for an access key.
+    const TestiScuola scuola = leggiTestiScuola();
+    const auto testo = [](const std::string& t) { return qtesto(t).replace(QLatin1Char('&'), QStringLiteral("&&")); };
+    QMenuBar* barra = menuBar();
+    QMenu* credito = barra->addMenu(QString::fromUtf8(kMenuCredito.testo));
+    credito->setObjectName(QString::fromLatin1(kMenuCredito.nome));
+    credito->addAction(testo(scuola.recapito))->setObjectName(QStringLiteral("recapito"));
+    QAction* nuovo = barra->addAction(QString::fromUtf8(kMenuNuovo.testo));
+    nuovo->setObjectName(QString::fromLatin1(kMenuNuovo.nome));
+    connect(nuovo, &QAction::triggered, this,
+            [this] { riferisci([](forma::Eventi& e) { e.Click(kMenuNuovo.nome); }); });
+    barra->addAction(testo(scuola.scuola))->setObjectName(QStringLiteral("scuola"));
+    barra->addAction(testo(scuola.sito))->setObjectName(QStringLiteral("sito"));
+    barra->addAction(testo(scuola.insegnante))->setObjectName(QStringLiteral("insegnante"));
+
+    // F10 gives the menu bar the keyboard, and takes it back, as Alt does.
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(f10, &QShortcut::activated, this, [this] { menuAllaTastiera(); });
+
+    // F2 asks for the remaining time: a key that neither the answer box nor
+    // its key filter uses, so it is never judged and never typed.
+    auto* f2 = new QShortcut(QKeySequence(Qt::Key_F2), this);
+    f2->setObjectName(QStringLiteral("tempo"));
+    connect(f2, &QShortcut::activated, this, [this] { riferisci([](forma::Eventi& e) { e.ChiestoTempo(); }); });
+}
+
+// The menu bar takes the keyboard when a lone Alt is pressed and released
+// over its window (and gives it back at the next one): F10 hands it that
+// same Alt, so that both keys behave alike.
+void Finestra::menuAllaTastiera() {
+    QKeyEvent premuto(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    QCoreApplication::sendEvent(this, &premuto);
+    QKeyEvent lasciato(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    QCoreApplication::sendEvent(this, &lasciato);
+}
+
+// What the window needs but the name prompt does not: the pictures and
+// pointers rasterised, the design's fonts loaded by measuring the labels
+// that size to their captions, and (while the prompt waits) a first paint
+// that fills the glyph caches. It runs once, while the name prompt waits
+// for the pupil, after the prompt has painted; or, at the latest, when the
+// window shows. Before it, every control stands with its design's values
+// (the labels at their design size, which they never go below).
+void Finestra::preparaFinestra(bool primoDipinto) {
+    if (preparata_) return;
+    preparata_ = true;
+    preparazione_.reset();
+    const qreal rapporto = devicePixelRatioF();
+    centralWidget()->setCursor(immagini::puntatore(immagini::kPilota, rapporto));
+    const QCursor puntatoreIcona = immagini::puntatore(immagini::kPuntatoreIcona, rapporto);
+    for (QWidget* w : conPuntatoreIcona_) w->setCursor(puntatoreIcona);
+    Image1->setPixmap(immagini::immagine(immagini::kCronometro, pixel(kImmagineLato), rapporto));
+    cmdNext->preparaImmagini();
+    cmdExit->preparaImmagini();
+    txtAnswer->preparaTesto();
+    for (vorbello::Etichetta* e : centralWidget()->findChildren<vorbello::Etichetta*>()) e->preparaMisura();
+    if (primoDipinto) centralWidget()->grab();
+}
+
+forma::Etichetta& Finestra::etichetta(std::string_view nome) { return cerca(etichette_, nome); }
+forma::Casella& Finestra::casella(std::string_view nome) { return cerca(caselle_, nome); }
+forma::Pulsante& Finestra::pulsante(std::string_view nome) { return cerca(pulsanti_, nome); }
+forma::Barra& Finestra::barra(std::string_view nome) { return cerca(barre_, nome); }
+forma::Timer& Finestra::timer(std::string_view nome) {
+    if (nome != kTimer1.nome) manca(nome);
+    return *timer_;
+}
+
+std::string Finestra::Caption() const { return windowTitle().toStdString(); }
+void Finestra::setCaption(const std::string& testo) { setWindowTitle(qtesto(testo)); }
+
+void Finestra::Show() {
+    adjustSize();
+    if (const QScreen* schermo = QGuiApplication::primaryScreen()) move(posizioneIniziale(size(), schermo->availableGeometry()));
+    show();
+}
+
+void Finestra::Unload() {
+    Timer1->stop();
+    hide();
+}
+
+void Finestra::annuncia(const std::string& parole) { annuncio_->di(qtesto(parole)); }
+
+// Enter, whatever modifier is held with it, goes to the flow first: it may
+// click a button instead, and the control with the focus then never sees it.
+bool Finestra::eventFilter(QObject* oggetto, QEvent* evento) {
+    Q_UNUSED(oggetto);
+    if (evento->type() != QEvent::KeyPress) return false;
+    const auto* tasto = static_cast<QKeyEvent*>(evento);
+    if (tasto->key() != Qt::Key_Return && tasto->key() != Qt::Key_Enter) return false;
+    bool preso = false;
+    riferisci([&](forma::Eventi& e) { preso = e.Invio(); });
+    return preso;
+}
+
+void Finestra::showEvent(QShowEvent* evento) {
+    preparaFinestra(false);
+    QMainWindow::showEvent(evento);
+    if (!mostrata_) {
+        mostrata_ = true;
+        activateWindow(); // the keyboard belongs to the game as soon as it shows
+    }
+    riferisci([](forma::Eventi& e) { e.Mostrata(); });
+}
+
+void Finestra::changeEvent(QEvent* evento) {
+    QMainWindow::changeEvent(evento);
+    if (evento->type() == QEvent::WindowStateChange) riferisci([](forma::Eventi& e) { e.Resize(); });
+}
+
+// Closing the window is the flow's to decide: the window never closes by
+// itself.
+void Finestra::closeEvent(QCloseEvent* evento) {
+    evento->ignore();
+    riferisci([](forma::Eventi& e) { e.Chiusura(); });
+}
+
+} // namespace vorbello
