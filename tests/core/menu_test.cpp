@@ -1,13 +1,24 @@
+// The school's menu file as the Windows installer writes it, and as the
+// game reads it back.
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
 #include <gtest/gtest.h>
 
 #include "installer/menu.h"
+#include "records/scuola.h"
+#include "runtime/file.h"
 
 using namespace vorbello;
+namespace fs = std::filesystem;
 
 namespace {
 
 // The four values in the file's order: recapito, scuola, sito, insegnante.
 struct CasoScritturaMenu { const char* nome; std::array<std::u16string, 4> valori; std::u16string atteso; };
+void PrintTo(const CasoScritturaMenu& c, std::ostream* os) { *os << c.nome; }
 class ScritturaMenuTest : public ::testing::TestWithParam<CasoScritturaMenu> {};
 
 TEST_P(ScritturaMenuTest, WritesOneLinePerValueGiven) { EXPECT_EQ(testoMenu(GetParam().valori), GetParam().atteso); }
@@ -26,6 +37,7 @@ INSTANTIATE_TEST_SUITE_P(Tabella, ScritturaMenuTest, ::testing::Values(
     [](const auto& info) { return std::string(info.param.nome); });
 
 struct CasoInUtf8 { const char* nome; std::u16string testo; std::string atteso; };
+void PrintTo(const CasoInUtf8& c, std::ostream* os) { *os << c.nome; }
 class InUtf8Test : public ::testing::TestWithParam<CasoInUtf8> {};
 
 TEST_P(InUtf8Test, EncodesEveryCharacter) { EXPECT_EQ(inUtf8(GetParam().testo), GetParam().atteso); }
@@ -39,5 +51,36 @@ INSTANTIATE_TEST_SUITE_P(Tabella, InUtf8Test, ::testing::Values(
     CasoInUtf8{"alto_seguito_da_lettera", std::u16string{char16_t(0xD83D), u'b'}, "\xEF\xBF\xBD" "b"},
     CasoInUtf8{"basso_solo", std::u16string{char16_t(0xDE00), u'c'}, "\xEF\xBF\xBD" "c"}),
     [](const auto& info) { return std::string(info.param.nome); });
+
+// The file the installer writes, read by the game's own reader.
+TestiScuola rilette(const std::array<std::u16string, 4>& valori) {
+    std::random_device caso;
+    const fs::path cartella = fs::temp_directory_path() / ("vorbello-installatore-" + std::to_string(caso()));
+    fs::create_directories(cartella);
+    std::ofstream(cartella / kFileScuola, std::ios::binary) << inUtf8(testoMenu(valori));
+    TestiScuola t = leggiTestiScuola({utf8Da(cartella / kFileScuola)});
+    std::error_code e;
+    fs::remove_all(cartella, e);
+    return t;
+}
+
+TEST(MenuInstallato, TheGameReadsEveryTextAsGiven) {
+    const TestiScuola t = rilette({u"Segreteria: 055 123456; int. 3", u"Scuola \"G. Rodari\" \u2014 citt\u00E0",
+                                   u"https://rodari.example.it/?a=1;b=2", u"Maestra \u00D1u\u00F1ez & C."});
+    EXPECT_EQ(t.recapito, "Segreteria: 055 123456; int. 3");
+    EXPECT_EQ(t.scuola, "Scuola \"G. Rodari\" \xE2\x80\x94 citt\xC3\xA0");
+    EXPECT_EQ(t.sito, "https://rodari.example.it/?a=1;b=2");
+    EXPECT_EQ(t.insegnante, "Maestra \xC3\x91u\xC3\xB1" "ez & C.");
+    EXPECT_TRUE(t.avvisi.empty());
+}
+
+TEST(MenuInstallato, ATextLeftOutKeepsTheGamesOwn) {
+    const TestiScuola t = rilette({u"", u"Scuola Collodi", u"", u""});
+    const TestiScuola nostri;
+    EXPECT_EQ(t.scuola, "Scuola Collodi");
+    EXPECT_EQ(t.recapito, nostri.recapito);
+    EXPECT_EQ(t.sito, nostri.sito);
+    EXPECT_EQ(t.insegnante, nostri.insegnante);
+}
 
 } // namespace
