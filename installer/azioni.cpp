@@ -21,6 +21,7 @@
 #include <string>
 
 #include "installer/menu.h"
+#include "runtime/codifica.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ extern "C" __declspec(dllexport) UINT __stdcall ScriviMenu(MSIHANDLE sessione) {
     if (a_capo == std::wstring::npos) return ERROR_SUCCESS;
     const std::wstring percorso = dati.substr(0, a_capo);
     const std::wstring testo = dati.substr(a_capo + 1);
-    const std::string contenuto = vorbello::inUtf8(std::u16string(testo.begin(), testo.end()));
+    const std::string contenuto = vorbello::utf8DaUtf16(std::u16string(testo.begin(), testo.end()));
 
     const std::wstring cartella = cartellaDi(percorso);
     if (!CreateDirectoryW(cartella.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS) {

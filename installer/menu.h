@@ -28,7 +28,4 @@ inline constexpr std::array<std::u16string_view, 4> kProprietaMenu{u"RECAPITO", 
 // can add a line of its own.
 std::u16string testoMenu(const std::array<std::u16string, 4>& valori);
 
-// UTF-16 to UTF-8; a lone surrogate becomes U+FFFD.
-std::string inUtf8(std::u16string_view testo);
-
 } // namespace vorbello

@@ -9,6 +9,7 @@
 
 #include "installer/menu.h"
 #include "records/scuola.h"
+#include "runtime/codifica.h"
 #include "runtime/file.h"
 
 using namespace vorbello;
@@ -36,20 +37,20 @@ INSTANTIATE_TEST_SUITE_P(Tabella, ScritturaMenuTest, ::testing::Values(
              u"[menu]\r\nscuola=Scuola  sito=altro\r\nsito=x y\r\n"}),
     [](const auto& info) { return std::string(info.param.nome); });
 
-struct CasoInUtf8 { const char* nome; std::u16string testo; std::string atteso; };
-void PrintTo(const CasoInUtf8& c, std::ostream* os) { *os << c.nome; }
-class InUtf8Test : public ::testing::TestWithParam<CasoInUtf8> {};
+struct CasoUtf8DaUtf16 { const char* nome; std::u16string testo; std::string atteso; };
+void PrintTo(const CasoUtf8DaUtf16& c, std::ostream* os) { *os << c.nome; }
+class Utf8DaUtf16Test : public ::testing::TestWithParam<CasoUtf8DaUtf16> {};
 
-TEST_P(InUtf8Test, EncodesEveryCharacter) { EXPECT_EQ(inUtf8(GetParam().testo), GetParam().atteso); }
+TEST_P(Utf8DaUtf16Test, EncodesEveryCharacter) { EXPECT_EQ(utf8DaUtf16(GetParam().testo), GetParam().atteso); }
 
-INSTANTIATE_TEST_SUITE_P(Tabella, InUtf8Test, ::testing::Values(
-    CasoInUtf8{"ascii", u"Anna 12", "Anna 12"},
-    CasoInUtf8{"due_byte", u"citt\u00E0 \u00D1", "citt\xC3\xA0 \xC3\x91"},
-    CasoInUtf8{"tre_byte", u"\u2014\u20AC", "\xE2\x80\x94\xE2\x82\xAC"},
-    CasoInUtf8{"coppia_surrogata", u"\U0001F600", "\xF0\x9F\x98\x80"},
-    CasoInUtf8{"alto_solo_in_fondo", std::u16string(u"a") + char16_t(0xD83D), "a\xEF\xBF\xBD"},
-    CasoInUtf8{"alto_seguito_da_lettera", std::u16string{char16_t(0xD83D), u'b'}, "\xEF\xBF\xBD" "b"},
-    CasoInUtf8{"basso_solo", std::u16string{char16_t(0xDE00), u'c'}, "\xEF\xBF\xBD" "c"}),
+INSTANTIATE_TEST_SUITE_P(Tabella, Utf8DaUtf16Test, ::testing::Values(
+    CasoUtf8DaUtf16{"ascii", u"Anna 12", "Anna 12"},
+    CasoUtf8DaUtf16{"due_byte", u"citt\u00E0 \u00D1", "citt\xC3\xA0 \xC3\x91"},
+    CasoUtf8DaUtf16{"tre_byte", u"\u2014\u20AC", "\xE2\x80\x94\xE2\x82\xAC"},
+    CasoUtf8DaUtf16{"coppia_surrogata", u"\U0001F600", "\xF0\x9F\x98\x80"},
+    CasoUtf8DaUtf16{"alto_solo_in_fondo", std::u16string(u"a") + char16_t(0xD83D), "a\xEF\xBF\xBD"},
+    CasoUtf8DaUtf16{"alto_seguito_da_lettera", std::u16string{char16_t(0xD83D), u'b'}, "\xEF\xBF\xBD" "b"},
+    CasoUtf8DaUtf16{"basso_solo", std::u16string{char16_t(0xDE00), u'c'}, "\xEF\xBF\xBD" "c"}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 // The file the installer writes, read by the game's own reader.
@@ -57,7 +58,7 @@ TestiScuola rilette(const std::array<std::u16string, 4>& valori) {
     std::random_device caso;
     const fs::path cartella = fs::temp_directory_path() / ("vorbello-installatore-" + std::to_string(caso()));
     fs::create_directories(cartella);
-    std::ofstream(cartella / kFileScuola, std::ios::binary) << inUtf8(testoMenu(valori));
+    std::ofstream(cartella / kFileScuola, std::ios::binary) << utf8DaUtf16(testoMenu(valori));
     TestiScuola t = leggiTestiScuola({utf8Da(cartella / kFileScuola)});
     std::error_code e;
     fs::remove_all(cartella, e);
