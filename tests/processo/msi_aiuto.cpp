@@ -89,7 +89,7 @@ BOOL CALLBACK guarda(HWND w, LPARAM dati) {
     auto* cerca = reinterpret_cast<Cerca*>(dati);
     DWORD pid = 0;
     GetWindowThreadProcessId(w, &pid);
-    if (pid == cerca->pid && IsWindowVisible(w) && GetWindow(w, GW_OWNER) == nullptr) {
+    if (pid == cerca->pid && IsWindowVisible(w)) {
         cerca->trovata = w;
         return FALSE;
     }
