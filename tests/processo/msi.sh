@@ -89,6 +89,12 @@ echo "== the package asks for an installation for all users, with its entry in t
 msiinfo export "$msi" Property | tr -d '\r' | grep -qx $'ALLUSERS\t1' || guasto "the package is not per-machine"
 msiinfo export "$msi" Shortcut | tr -d '\r' | grep -q $'^Menu\tProgramMenuFolder\tVorbello\tProgramma\t\\[#vorbello.exe\\]\t' ||
     guasto "the Start-menu entry is not a plain shortcut to the program in ProgramMenuFolder"
+# Windows hands the elevated part of an installation only the secure public
+# properties of its command line; wine hands it all of them.
+sicure=$(msiinfo export "$msi" Property | tr -d '\r' | awk -F '\t' '$1 == "SecureCustomProperties" {print $2}')
+for p in RECAPITO SCUOLA SITO INSEGNANTE; do
+    [[ ";$sicure;" == *";$p;"* ]] || guasto "$p is not a secure property: Windows would drop it"
+done
 
 avvia() { # starts the program from its Start-menu entry
     local lnk
