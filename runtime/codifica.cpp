@@ -81,29 +81,34 @@ std::string daWindows1252(std::string_view byte) {
 
 // The bytes after a UTF-16 byte-order mark, two to a code unit.
 std::string daUtf16(std::string_view byte, bool bigEndian) {
-    const auto unita = [&](std::size_t i) -> char32_t {
+    std::u16string unita;
+    unita.reserve(byte.size() / 2);
+    for (std::size_t i = 0; i + 1 < byte.size(); i += 2) {
         const auto a = static_cast<std::uint8_t>(byte[i]), b = static_cast<std::uint8_t>(byte[i + 1]);
-        return bigEndian ? char32_t(a << 8 | b) : char32_t(b << 8 | a);
-    };
-    const auto alta = [](char32_t u) { return u >= 0xD800 && u <= 0xDBFF; };
-    const auto bassa = [](char32_t u) { return u >= 0xDC00 && u <= 0xDFFF; };
-    std::string out;
-    out.reserve(byte.size() * 3 / 2);
-    std::size_t i = 0;
-    for (; i + 1 < byte.size(); i += 2) {
-        const char32_t u = unita(i);
-        if (alta(u) && i + 3 < byte.size() && bassa(unita(i + 2))) {
-            aggiungiUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (unita(i + 2) - 0xDC00));
-            i += 2;
-        } else {
-            aggiungiUtf8(out, alta(u) || bassa(u) ? kSostituto : u);
-        }
+        unita += static_cast<char16_t>(bigEndian ? a << 8 | b : b << 8 | a);
     }
-    if (i < byte.size()) aggiungiUtf8(out, kSostituto); // half a code unit at the end
+    std::string out = utf8DaUtf16(unita);
+    if (byte.size() % 2) aggiungiUtf8(out, kSostituto); // half a code unit at the end
     return out;
 }
 
 } // namespace
+
+std::string utf8DaUtf16(std::u16string_view testo) {
+    const auto alta = [](char32_t u) { return u >= 0xD800 && u <= 0xDBFF; };
+    const auto bassa = [](char32_t u) { return u >= 0xDC00 && u <= 0xDFFF; };
+    std::string out;
+    out.reserve(testo.size() * 3);
+    for (std::size_t i = 0; i < testo.size(); ++i) {
+        const char32_t u = testo[i];
+        if (alta(u) && i + 1 < testo.size() && bassa(testo[i + 1])) {
+            aggiungiUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (testo[++i] - 0xDC00));
+        } else {
+            aggiungiUtf8(out, alta(u) || bassa(u) ? kSostituto : u);
+        }
+    }
+    return out;
+}
 
 std::string testoDaByte(std::string_view byte) {
     if (byte.starts_with(kBomUtf8)) byte.remove_prefix(kBomUtf8.size());

@@ -16,4 +16,8 @@ namespace vorbello {
 //   Windows-1252 ("ANSI"), one character per byte.
 std::string testoDaByte(std::string_view byte);
 
+// UTF-16 code units as UTF-8, surrogate pairs included; an unpaired
+// surrogate becomes U+FFFD.
+std::string utf8DaUtf16(std::u16string_view testo);
+
 } // namespace vorbello

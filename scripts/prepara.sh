@@ -9,7 +9,7 @@ pacchetti_gioco=(cmake g++ make qt6-base-dev qt6-svg-dev libqt6svg6 qt6-translat
 pacchetti_prove=(libgtest-dev googletest xvfb xauth xdotool dbus at-spi2-core python3-pyatspi
                  orca speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins espeak-ng
                  locales dpkg-dev lintian desktop-file-utils g++-mingw-w64-x86-64-posix wine wine64
-                 librsvg2-bin icoutils openbox imagemagick)
+                 librsvg2-bin icoutils openbox imagemagick wixl msitools)
 
 prepara_pacchetti() {
     local mancanti=() p
