@@ -4,7 +4,7 @@
 #
 # Usage: prepara_pacchetti PACKAGE...
 
-pacchetti_gioco=(cmake g++ make qt6-base-dev qt6-svg-dev libqt6svg6 qt6-translations-l10n
+pacchetti_gioco=(cmake g++ make pkg-config libdbus-1-dev qt6-base-dev qt6-svg-dev libqt6svg6 qt6-translations-l10n
                  fonts-liberation fonts-dejavu-core)
 pacchetti_prove=(libgtest-dev googletest xvfb xauth xdotool dbus at-spi2-core python3-pyatspi
                  orca speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins espeak-ng

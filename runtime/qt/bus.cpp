@@ -1,0 +1,190 @@
+#include "runtime/qt/bus.h"
+
+#include <dbus/dbus.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <string>
+
+namespace vorbello {
+
+namespace {
+
+using Orologio = std::chrono::steady_clock;
+
+int millisecondiFino(Orologio::time_point fine) {
+    const auto resta = std::chrono::duration_cast<std::chrono::milliseconds>(fine - Orologio::now()).count();
+    return static_cast<int>(std::clamp<long long>(resta, 0, INT_MAX));
+}
+
+std::string variabile(const char* nome) {
+    const char* valore = std::getenv(nome);
+    return valore ? valore : "";
+}
+
+// The session bus as libdbus finds it: the environment's address, else the
+// socket that the session keeps in its runtime directory. Without either,
+// libdbus would try to launch a bus of its own, which is not waited on here.
+std::string indirizzoSessione() {
+    std::string indirizzo = variabile("DBUS_SESSION_BUS_ADDRESS");
+    if (!indirizzo.empty()) return indirizzo;
+    const std::string cartella = variabile("XDG_RUNTIME_DIR");
+    if (cartella.empty()) return {};
+    const std::string percorso = cartella + "/bus";
+    struct stat info {};
+    if (stat(percorso.c_str(), &info) != 0 || !S_ISSOCK(info.st_mode) || info.st_uid != getuid()) return {};
+    if (char* escapato = dbus_address_escape_value(percorso.c_str())) {
+        indirizzo = std::string("unix:path=") + escapato;
+        dbus_free(escapato);
+    }
+    return indirizzo;
+}
+
+enum class Esito { Risponde, Assente, Muto };
+
+// A private connection of this probe alone, closed when it goes.
+class Connessione {
+public:
+    Connessione() { dbus_error_init(&errore_); }
+    ~Connessione() {
+        if (c_) {
+            dbus_connection_close(c_);
+            dbus_connection_unref(c_);
+        }
+        dbus_error_free(&errore_);
+    }
+    Connessione(const Connessione&) = delete;
+    Connessione& operator=(const Connessione&) = delete;
+
+    // Connects, authenticates and says Hello to the bus before the deadline.
+    // The authentication is driven here a step at a time: left to itself,
+    // libdbus would wait for it without end.
+    Esito apri(const std::string& indirizzo, Orologio::time_point fine) {
+        c_ = dbus_connection_open_private(indirizzo.c_str(), &errore_);
+        dbus_error_free(&errore_);
+        if (!c_) return Esito::Assente;
+        dbus_connection_set_exit_on_disconnect(c_, false);
+        while (!dbus_connection_get_is_authenticated(c_)) {
+            if (!dbus_connection_get_is_connected(c_)) return Esito::Assente;
+            const int resta = millisecondiFino(fine);
+            if (resta == 0) return Esito::Muto;
+            dbus_connection_read_write(c_, resta);
+        }
+        DBusMessage* risposta = nullptr;
+        const Esito esito = chiama(DBUS_SERVICE_DBUS, DBUS_PATH_DBUS, DBUS_INTERFACE_DBUS, "Hello", {}, {}, fine,
+                                   risposta);
+        if (risposta) dbus_message_unref(risposta);
+        return esito;
+    }
+
+    // A method call with up to two text arguments, and its reply before the
+    // deadline (the caller releases it). An error reply is an answer too.
+    Esito chiama(const char* servizio, const char* oggetto, const char* interfaccia, const char* metodo,
+                 const std::string& primo, const std::string& secondo, Orologio::time_point fine,
+                 DBusMessage*& risposta) {
+        risposta = nullptr;
+        DBusMessage* richiesta = dbus_message_new_method_call(servizio, oggetto, interfaccia, metodo);
+        if (!richiesta) return Esito::Assente;
+        for (const std::string* argomento : {&primo, &secondo}) {
+            const char* testo = argomento->c_str();
+            if (!argomento->empty()) dbus_message_append_args(richiesta, DBUS_TYPE_STRING, &testo, DBUS_TYPE_INVALID);
+        }
+        risposta = dbus_connection_send_with_reply_and_block(c_, richiesta, std::max(1, millisecondiFino(fine)),
+                                                             &errore_);
+        dbus_message_unref(richiesta);
+        if (risposta) return Esito::Risponde;
+        const bool muto = dbus_error_has_name(&errore_, DBUS_ERROR_NO_REPLY) ||
+                          dbus_error_has_name(&errore_, DBUS_ERROR_TIMEOUT);
+        dbus_error_free(&errore_);
+        return muto ? Esito::Muto : dbus_connection_get_is_connected(c_) ? Esito::Risponde : Esito::Assente;
+    }
+
+private:
+    DBusConnection* c_ = nullptr;
+    DBusError errore_;
+};
+
+// The first argument of a reply as a text, empty where it is none.
+std::string testoDi(DBusMessage* risposta) {
+    DBusMessageIter it;
+    if (!risposta || !dbus_message_iter_init(risposta, &it)) return {};
+    if (dbus_message_iter_get_arg_type(&it) != DBUS_TYPE_STRING) return {};
+    const char* testo = nullptr;
+    dbus_message_iter_get_basic(&it, &testo);
+    return testo ? testo : "";
+}
+
+// The first argument of a reply, looked into where it is a variant, as a
+// truth: false where it is none.
+bool veroDi(DBusMessage* risposta) {
+    DBusMessageIter it, dentro;
+    if (!risposta || !dbus_message_iter_init(risposta, &it)) return false;
+    if (dbus_message_iter_get_arg_type(&it) == DBUS_TYPE_VARIANT) {
+        dbus_message_iter_recurse(&it, &dentro);
+        it = dentro;
+    }
+    if (dbus_message_iter_get_arg_type(&it) != DBUS_TYPE_BOOLEAN) return false;
+    dbus_bool_t valore = false;
+    dbus_message_iter_get_basic(&it, &valore);
+    return valore;
+}
+
+// A call whose reply is kept only for reading one value.
+template <typename Lettura>
+Esito leggi(Connessione& c, const char* servizio, const char* oggetto, const char* interfaccia, const char* metodo,
+            const std::string& primo, const std::string& secondo, Orologio::time_point fine, Lettura lettura) {
+    DBusMessage* risposta = nullptr;
+    const Esito esito = c.chiama(servizio, oggetto, interfaccia, metodo, primo, secondo, fine, risposta);
+    if (risposta) {
+        lettura(risposta);
+        dbus_message_unref(risposta);
+    }
+    return esito;
+}
+
+constexpr const char* kLanciatore = "org.a11y.Bus";
+constexpr const char* kOggettoLanciatore = "/org/a11y/bus";
+
+} // namespace
+
+BusMuto busMuto(std::chrono::milliseconds attesa) {
+    std::string accessibilita = variabile("AT_SPI_BUS_ADDRESS");
+    if (const std::string sessione = indirizzoSessione(); !sessione.empty()) {
+        const auto fine = Orologio::now() + attesa;
+        Connessione c;
+        const Esito esito = c.apri(sessione, fine);
+        if (esito == Esito::Muto) return BusMuto::Sessione;
+        if (esito == Esito::Risponde && accessibilita.empty()) {
+            // As Qt's bridge does: the launcher's bus, where the launcher runs
+            // and says that accessibility is wanted.
+            dbus_bool_t c_e = false;
+            if (leggi(c, DBUS_SERVICE_DBUS, DBUS_PATH_DBUS, DBUS_INTERFACE_DBUS, "NameHasOwner", kLanciatore, {}, fine,
+                      [&](DBusMessage* r) { dbus_message_get_args(r, nullptr, DBUS_TYPE_BOOLEAN, &c_e, DBUS_TYPE_INVALID); }) ==
+                Esito::Muto)
+                return BusMuto::Sessione;
+            if (c_e) {
+                bool voluta = !variabile("QT_LINUX_ACCESSIBILITY_ALWAYS_ON").empty();
+                for (const char* proprieta : {"ScreenReaderEnabled", "IsEnabled"}) {
+                    if (voluta) break;
+                    if (leggi(c, kLanciatore, kOggettoLanciatore, DBUS_INTERFACE_PROPERTIES, "Get", "org.a11y.Status",
+                              proprieta, fine, [&](DBusMessage* r) { voluta = veroDi(r); }) == Esito::Muto)
+                        return BusMuto::Accessibilita;
+                }
+                if (voluta &&
+                    leggi(c, kLanciatore, kOggettoLanciatore, kLanciatore, "GetAddress", {}, {}, fine,
+                          [&](DBusMessage* r) { accessibilita = testoDi(r); }) == Esito::Muto)
+                    return BusMuto::Accessibilita;
+            }
+        }
+    }
+    if (!accessibilita.empty()) {
+        Connessione c;
+        if (c.apri(accessibilita, Orologio::now() + attesa) == Esito::Muto) return BusMuto::Accessibilita;
+    }
+    return BusMuto::Nessuno;
+}
+
+} // namespace vorbello
