@@ -81,13 +81,15 @@ public:
     }
 
     // A method call with up to two text arguments, and its reply before the
-    // deadline (the caller releases it). An error reply is an answer too.
+    // deadline (the caller releases it). An error reply is an answer too. A
+    // service that is not running is never started by the call.
     Esito chiama(const char* servizio, const char* oggetto, const char* interfaccia, const char* metodo,
                  const std::string& primo, const std::string& secondo, Orologio::time_point fine,
                  DBusMessage*& risposta) {
         risposta = nullptr;
         DBusMessage* richiesta = dbus_message_new_method_call(servizio, oggetto, interfaccia, metodo);
         if (!richiesta) return Esito::Assente;
+        dbus_message_set_auto_start(richiesta, false);
         for (const std::string* argomento : {&primo, &secondo}) {
             const char* testo = argomento->c_str();
             if (!argomento->empty()) dbus_message_append_args(richiesta, DBUS_TYPE_STRING, &testo, DBUS_TYPE_INVALID);
@@ -117,19 +119,27 @@ std::string testoDi(DBusMessage* risposta) {
     return testo ? testo : "";
 }
 
-// The first argument of a reply, looked into where it is a variant, as a
-// truth: false where it is none.
-bool veroDi(DBusMessage* risposta) {
-    DBusMessageIter it, dentro;
-    if (!risposta || !dbus_message_iter_init(risposta, &it)) return false;
-    if (dbus_message_iter_get_arg_type(&it) == DBUS_TYPE_VARIANT) {
-        dbus_message_iter_recurse(&it, &dentro);
-        it = dentro;
+// Whether a reply of Properties.GetAll holds the truth `nome` as true.
+bool veroIn(DBusMessage* risposta, const char* nome) {
+    DBusMessageIter it, voci;
+    if (!dbus_message_iter_init(risposta, &it) || dbus_message_iter_get_arg_type(&it) != DBUS_TYPE_ARRAY) return false;
+    for (dbus_message_iter_recurse(&it, &voci); dbus_message_iter_get_arg_type(&voci) == DBUS_TYPE_DICT_ENTRY;
+         dbus_message_iter_next(&voci)) {
+        DBusMessageIter voce, valore;
+        dbus_message_iter_recurse(&voci, &voce);
+        if (dbus_message_iter_get_arg_type(&voce) != DBUS_TYPE_STRING) continue;
+        const char* chiave = nullptr;
+        dbus_message_iter_get_basic(&voce, &chiave);
+        if (!chiave || std::string(chiave) != nome || !dbus_message_iter_next(&voce) ||
+            dbus_message_iter_get_arg_type(&voce) != DBUS_TYPE_VARIANT)
+            continue;
+        dbus_message_iter_recurse(&voce, &valore);
+        if (dbus_message_iter_get_arg_type(&valore) != DBUS_TYPE_BOOLEAN) continue;
+        dbus_bool_t vero = false;
+        dbus_message_iter_get_basic(&valore, &vero);
+        return vero;
     }
-    if (dbus_message_iter_get_arg_type(&it) != DBUS_TYPE_BOOLEAN) return false;
-    dbus_bool_t valore = false;
-    dbus_message_iter_get_basic(&it, &valore);
-    return valore;
+    return false;
 }
 
 // A call whose reply is kept only for reading one value.
@@ -159,25 +169,20 @@ BusMuto busMuto(std::chrono::milliseconds attesa) {
         if (esito == Esito::Muto) return BusMuto::Sessione;
         if (esito == Esito::Risponde && accessibilita.empty()) {
             // As Qt's bridge does: the launcher's bus, where the launcher runs
-            // and says that accessibility is wanted.
-            dbus_bool_t c_e = false;
-            if (leggi(c, DBUS_SERVICE_DBUS, DBUS_PATH_DBUS, DBUS_INTERFACE_DBUS, "NameHasOwner", kLanciatore, {}, fine,
-                      [&](DBusMessage* r) { dbus_message_get_args(r, nullptr, DBUS_TYPE_BOOLEAN, &c_e, DBUS_TYPE_INVALID); }) ==
-                Esito::Muto)
-                return BusMuto::Sessione;
-            if (c_e) {
-                bool voluta = !variabile("QT_LINUX_ACCESSIBILITY_ALWAYS_ON").empty();
-                for (const char* proprieta : {"ScreenReaderEnabled", "IsEnabled"}) {
-                    if (voluta) break;
-                    if (leggi(c, kLanciatore, kOggettoLanciatore, DBUS_INTERFACE_PROPERTIES, "Get", "org.a11y.Status",
-                              proprieta, fine, [&](DBusMessage* r) { voluta = veroDi(r); }) == Esito::Muto)
-                        return BusMuto::Accessibilita;
-                }
-                if (voluta &&
-                    leggi(c, kLanciatore, kOggettoLanciatore, kLanciatore, "GetAddress", {}, {}, fine,
-                          [&](DBusMessage* r) { accessibilita = testoDi(r); }) == Esito::Muto)
-                    return BusMuto::Accessibilita;
-            }
+            // and says that accessibility is wanted. The launcher's state in
+            // one call, which a launcher that is not running answers at once
+            // through the bus with an error.
+            bool voluta = false;
+            if (leggi(c, kLanciatore, kOggettoLanciatore, DBUS_INTERFACE_PROPERTIES, "GetAll", "org.a11y.Status", {},
+                      fine, [&](DBusMessage* r) {
+                          voluta = dbus_message_get_type(r) == DBUS_MESSAGE_TYPE_METHOD_RETURN &&
+                                   (!variabile("QT_LINUX_ACCESSIBILITY_ALWAYS_ON").empty() ||
+                                    veroIn(r, "ScreenReaderEnabled") || veroIn(r, "IsEnabled"));
+                      }) == Esito::Muto)
+                return BusMuto::Accessibilita;
+            if (voluta && leggi(c, kLanciatore, kOggettoLanciatore, kLanciatore, "GetAddress", {}, {}, fine,
+                                [&](DBusMessage* r) { accessibilita = testoDi(r); }) == Esito::Muto)
+                return BusMuto::Accessibilita;
         }
     }
     if (!accessibilita.empty()) {
