@@ -36,9 +36,9 @@ std::string indirizzoSessione() {
     const std::string percorso = cartella + "/bus";
     struct stat info {};
     if (stat(percorso.c_str(), &info) != 0 || !S_ISSOCK(info.st_mode) || info.st_uid != getuid()) return {};
-    if (char* escapato = dbus_address_escape_value(percorso.c_str())) {
-        indirizzo = std::string("unix:path=") + escapato;
-        dbus_free(escapato);
+    if (char* protetto = dbus_address_escape_value(percorso.c_str())) {
+        indirizzo = std::string("unix:path=") + protetto;
+        dbus_free(protetto);
     }
     return indirizzo;
 }

@@ -214,7 +214,7 @@ def gioca(gioco, cartella, ambiente_caso):
 def main():
     gioco = sys.argv[1]
     cartella = tempfile.mkdtemp(prefix="vorbello-bus-")
-    for sotto in ("dati", "runtime"):
+    for sotto in ("dati", "runtime", "runtime-muto"):
         os.mkdir(os.path.join(cartella, sotto), 0o700)
     percorso = lambda nome: os.path.join(cartella, nome)
 
@@ -222,6 +222,9 @@ def main():
     accessibilita = Bus(percorso("accessibilita"))
     muto = Muto(percorso("muto"))
     autentica = Muto(percorso("autentica"), autentica=True)
+    # A session known only by its socket in the runtime directory, as libdbus
+    # finds it without DBUS_SESSION_BUS_ADDRESS.
+    nella_cartella = Muto(percorso("runtime-muto/bus"))
 
     def con_lanciatore(indirizzo, muto_lanciatore=False):
         def prepara():
@@ -237,6 +240,8 @@ def main():
          solo({"DBUS_SESSION_BUS_ADDRESS": muto.indirizzo}), [RIGA_SESSIONE]),
         ("a session bus that authenticates and never answers Hello",
          solo({"DBUS_SESSION_BUS_ADDRESS": autentica.indirizzo}), [RIGA_SESSIONE]),
+        ("the session's socket in XDG_RUNTIME_DIR, never answering",
+         solo({"XDG_RUNTIME_DIR": percorso("runtime-muto")}), [RIGA_SESSIONE]),
         ("AT_SPI_BUS_ADDRESS naming a bus that never answers",
          solo({"DBUS_SESSION_BUS_ADDRESS": sessione.indirizzo, "AT_SPI_BUS_ADDRESS": muto.indirizzo}),
          [RIGA_ACCESSIBILITA]),
@@ -267,8 +272,8 @@ def main():
                 passati += 1
                 print("ok   %s" % nome)
     finally:
-        muto.chiudi()
-        autentica.chiudi()
+        for silenzioso in (muto, autentica, nella_cartella):
+            silenzioso.chiudi()
         sessione.chiudi()
         accessibilita.chiudi()
         subprocess.run(["rm", "-rf", cartella])
