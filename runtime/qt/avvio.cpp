@@ -4,6 +4,8 @@
 #include <QList>
 #include <QMutex>
 #include <QScreen>
+#include <xcb/xcb.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -84,21 +86,60 @@ void scalaAlmenoUno() {
              ") taglierebbe i controlli del gioco: il gioco la prende come 1.");
 }
 
-// Qt's screen-reader bridge, and the global menu's check, connect to the
-// session bus when the first widget is made; the GTK theme's own bridge
-// when QApplication is built. Each would wait without end on a bus that
-// takes the connection and never answers. Where one is silent, the program
-// runs with no bus at all: an address that fails at once, and no GTK bridge.
-void busCheRispondono() {
-    const QByteArray piattaforma = qgetenv("QT_QPA_PLATFORM");
-    if (!piattaforma.startsWith("xcb") && !piattaforma.startsWith("wayland")) return; // no bridge elsewhere
-    const BusMuto muto = busMuto(kAttesaBus);
-    if (muto == BusMuto::Nessuno) return;
+// Where a bus is silent, the program runs with no bus at all: an address that
+// fails at once.
+void senzaBus(BusMuto muto) {
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     qunsetenv("AT_SPI_BUS_ADDRESS");
-    qputenv("NO_AT_BRIDGE", "1");
     dici(QByteArray(muto == BusMuto::Sessione ? "il bus di sessione del desktop" : "il bus dell'accessibilità") +
          " non risponde: il gioco parte senza il collegamento ai lettori di schermo.");
+}
+
+EsitoBus esitoBus;
+
+bool conPonte() {
+    const QByteArray piattaforma = qgetenv("QT_QPA_PLATFORM");
+    return piattaforma.startsWith("xcb") || piattaforma.startsWith("wayland"); // no bridge elsewhere
+}
+
+// Qt's screen-reader bridge, and the global menu's check, connect to the
+// session bus when the first widget is made, and the bridge to the
+// accessibility bus: each would wait without end on a bus that takes the
+// connection and never answers. GTK's own bridge, which the GTK theme would
+// start while QApplication is built, is left off: it would wait the same
+// way, and it only shows the screen reader an empty second application, the
+// game's windows being Qt's.
+void busCheRispondono() {
+    if (qgetenv("NO_AT_BRIDGE").isEmpty()) qputenv("NO_AT_BRIDGE", "1");
+    if (!conPonte()) return;
+    esitoBus = esaminaBus(kAttesaBus);
+    if (esitoBus.muto != BusMuto::Nessuno) senzaBus(esitoBus.muto);
+}
+
+// On X11 the bridge also joins the accessibility bus named on the root
+// window (AT_SPI_BUS, set by the launcher for programs run as another user),
+// once the session bus has answered.
+void busDelloSchermo() {
+    if (!conPonte() || esitoBus.muto != BusMuto::Nessuno || !esitoBus.sessione) return;
+    const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t* x = x11 ? x11->connection() : nullptr;
+    if (!x) return;
+    static constexpr char kNome[] = "AT_SPI_BUS";
+    xcb_intern_atom_reply_t* atomo = xcb_intern_atom_reply(x, xcb_intern_atom(x, true, sizeof kNome - 1, kNome), nullptr);
+    xcb_atom_t proprieta = XCB_ATOM_NONE;
+    if (atomo) proprieta = atomo->atom;
+    std::free(atomo);
+    if (proprieta == XCB_ATOM_NONE) return; // never named on this display
+    const xcb_window_t radice = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
+    xcb_get_property_reply_t* valore =
+        xcb_get_property_reply(x, xcb_get_property(x, false, radice, proprieta, XCB_ATOM_STRING, 0, 1024), nullptr);
+    std::string indirizzo;
+    if (valore && valore->format == 8)
+        indirizzo.assign(static_cast<const char*>(xcb_get_property_value(valore)),
+                         static_cast<std::size_t>(xcb_get_property_value_length(valore)));
+    std::free(valore);
+    if (!indirizzo.empty() && indirizzo != esitoBus.accessibilita && !risponde(indirizzo, kAttesaBus))
+        senzaBus(BusMuto::Accessibilita);
 }
 
 } // namespace
@@ -141,6 +182,7 @@ void avvioRiuscito() {
     if (const int bit = schermo->depth(); bit < kProfonditaMinima)
         fermati("lo schermo mostra " + QByteArray::number(bit) + " bit di colore e il gioco ne vuole almeno " +
                 QByteArray::number(kProfonditaMinima) + ": va scelta una profondità di colore maggiore.");
+    busDelloSchermo();
     rilascia();
 }
 

@@ -160,14 +160,16 @@ constexpr const char* kOggettoLanciatore = "/org/a11y/bus";
 
 } // namespace
 
-BusMuto busMuto(std::chrono::milliseconds attesa) {
-    std::string accessibilita = variabile("AT_SPI_BUS_ADDRESS");
+EsitoBus esaminaBus(std::chrono::milliseconds attesa) {
+    EsitoBus esito;
+    esito.accessibilita = variabile("AT_SPI_BUS_ADDRESS");
     if (const std::string sessione = indirizzoSessione(); !sessione.empty()) {
         const auto fine = Orologio::now() + attesa;
         Connessione c;
-        const Esito esito = c.apri(sessione, fine);
-        if (esito == Esito::Muto) return BusMuto::Sessione;
-        if (esito == Esito::Risponde && accessibilita.empty()) {
+        const Esito aperta = c.apri(sessione, fine);
+        if (aperta == Esito::Muto) return {BusMuto::Sessione, false, {}};
+        esito.sessione = aperta == Esito::Risponde;
+        if (esito.sessione && esito.accessibilita.empty()) {
             // As Qt's bridge does: the launcher's bus, where the launcher runs
             // and says that accessibility is wanted. The launcher's state in
             // one call, which a launcher that is not running answers at once
@@ -175,21 +177,22 @@ BusMuto busMuto(std::chrono::milliseconds attesa) {
             bool voluta = false;
             if (leggi(c, kLanciatore, kOggettoLanciatore, DBUS_INTERFACE_PROPERTIES, "GetAll", "org.a11y.Status", {},
                       fine, [&](DBusMessage* r) {
-                          voluta = dbus_message_get_type(r) == DBUS_MESSAGE_TYPE_METHOD_RETURN &&
-                                   (!variabile("QT_LINUX_ACCESSIBILITY_ALWAYS_ON").empty() ||
-                                    veroIn(r, "ScreenReaderEnabled") || veroIn(r, "IsEnabled"));
+                          voluta = !variabile("QT_LINUX_ACCESSIBILITY_ALWAYS_ON").empty() ||
+                                   veroIn(r, "ScreenReaderEnabled") || veroIn(r, "IsEnabled");
                       }) == Esito::Muto)
-                return BusMuto::Accessibilita;
+                return {BusMuto::Accessibilita, true, {}};
             if (voluta && leggi(c, kLanciatore, kOggettoLanciatore, kLanciatore, "GetAddress", {}, {}, fine,
-                                [&](DBusMessage* r) { accessibilita = testoDi(r); }) == Esito::Muto)
-                return BusMuto::Accessibilita;
+                                [&](DBusMessage* r) { esito.accessibilita = testoDi(r); }) == Esito::Muto)
+                return {BusMuto::Accessibilita, true, {}};
         }
     }
-    if (!accessibilita.empty()) {
-        Connessione c;
-        if (c.apri(accessibilita, Orologio::now() + attesa) == Esito::Muto) return BusMuto::Accessibilita;
-    }
-    return BusMuto::Nessuno;
+    if (!esito.accessibilita.empty() && !risponde(esito.accessibilita, attesa)) esito.muto = BusMuto::Accessibilita;
+    return esito;
+}
+
+bool risponde(const std::string& indirizzo, std::chrono::milliseconds attesa) {
+    Connessione c;
+    return c.apri(indirizzo, Orologio::now() + attesa) != Esito::Muto;
 }
 
 } // namespace vorbello

@@ -218,6 +218,10 @@ def main():
         os.mkdir(os.path.join(cartella, sotto), 0o700)
     percorso = lambda nome: os.path.join(cartella, nome)
 
+    # A client that stays connected, so that the X server keeps its root
+    # window's properties between the cases instead of resetting.
+    custode = subprocess.Popen(["xprop", "-root", "-spy", "AT_SPI_BUS"], stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
     sessione = Bus(percorso("sessione"))
     accessibilita = Bus(percorso("accessibilita"))
     muto = Muto(percorso("muto"))
@@ -235,6 +239,15 @@ def main():
     def solo(ambiente):
         return lambda: (ambiente, lambda: None)
 
+    def sulla_radice(indirizzo):
+        """The accessibility bus named on the X root window, as the launcher
+        names it for programs run as another user."""
+        def prepara():
+            subprocess.run(["xprop", "-root", "-f", "AT_SPI_BUS", "8s", "-set", "AT_SPI_BUS", indirizzo], check=True)
+            return ({"DBUS_SESSION_BUS_ADDRESS": sessione.indirizzo},
+                    lambda: subprocess.run(["xprop", "-root", "-remove", "AT_SPI_BUS"], check=True))
+        return prepara
+
     casi = [
         ("a session bus that takes the connection and never answers",
          solo({"DBUS_SESSION_BUS_ADDRESS": muto.indirizzo}), [RIGA_SESSIONE]),
@@ -249,6 +262,10 @@ def main():
          con_lanciatore(muto.indirizzo), [RIGA_ACCESSIBILITA]),
         ("the session's accessibility launcher never answering",
          con_lanciatore(accessibilita.indirizzo, muto_lanciatore=True), [RIGA_ACCESSIBILITA]),
+        ("the X root window naming an accessibility bus that never answers",
+         sulla_radice(muto.indirizzo), [RIGA_ACCESSIBILITA]),
+        ("the X root window naming an accessibility bus that answers",
+         sulla_radice(accessibilita.indirizzo), []),
         ("a session bus and an accessibility bus that answer",
          con_lanciatore(accessibilita.indirizzo), []),
         ("AT_SPI_BUS_ADDRESS naming a bus that answers",
@@ -272,6 +289,7 @@ def main():
                 passati += 1
                 print("ok   %s" % nome)
     finally:
+        custode.kill()
         for silenzioso in (muto, autentica, nella_cartella):
             silenzioso.chiudi()
         sessione.chiudi()

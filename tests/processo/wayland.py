@@ -169,6 +169,10 @@ def con_xwayland(programma, cartella, scrivania, desktop, gioca):
         app, richiesta = prompt(scrivania)
         assert aspetta(lambda: weston.finestra_x("^Vorbello$"), "the name prompt on Xwayland's X display"), \
             "the game did not choose X11"
+        # One application for the screen reader: GTK's bridge, which the
+        # GTK theme would start, must not add an empty second one.
+        applicazioni = [a.name for a in scrivania if a is not None and a.name.lower() == "vorbello"]
+        assert applicazioni == ["Vorbello"], "the screen reader sees the applications %r" % applicazioni
         if gioca:
             partita(weston, app, richiesta)
             assert weston.finestra_x("^Vorbellare$"), "the game window is not on Xwayland's X display"
