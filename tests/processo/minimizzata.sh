@@ -27,16 +27,7 @@ done
 pid=$!
 trap 'kill $pid $wm 2>/dev/null || true; rm -rf "$cartella"' EXIT
 
-id=$(aspetta '^Vorbello$')
-premi "$id" A n n a Return
-sparisce "$id"
-for k in $(seq 100); do
-    [ -n "$(finestra '^Vorbellare$')" ] && break
-    id=$(finestra '^Vorbello$')
-    [ -n "$id" ] && premi "$id" Return
-    sleep 0.1
-done
-tavola=$(aspetta '^Vorbellare$')
+tavola=$(entra A n n a)
 
 nome() { xdotool getwindowname "$tavola"; }
 aspetta_nome() { # waits for the caption to match; prints it

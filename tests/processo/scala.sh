@@ -16,31 +16,18 @@ trap 'rm -rf "$cartella"' EXIT
 export VORBELLO_DATI=$cartella XDG_RUNTIME_DIR=$cartella/runtime QT_QPA_PLATFORM=xcb
 
 prova() { # description, the window's width expected, the line expected (or ""), then the environment
-    local nome=$1 larghezza=$2 attesa=$3 pid id tavola WIDTH=0 HEIGHT=0 problemi=()
+    local nome=$1 larghezza=$2 attesa=$3 pid tavola WIDTH=0 HEIGHT=0 problemi=()
     shift 3
     env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS "$@" "$gioco" 2>"$cartella/errori" </dev/null &
     pid=$!
-    if id=$(aspetta '^Vorbello$'); then
-        premi "$id" Return # an empty name
-        sparisce "$id" || true
-        for k in $(seq 100); do
-            tavola=$(finestra '^Vorbellare$')
-            [ -n "$tavola" ] && break
-            id=$(finestra '^Vorbello$')
-            [ -n "$id" ] && premi "$id" Return
-            sleep 0.1
-        done
-        if [ -n "$tavola" ]; then
-            eval "$(xdotool getwindowgeometry --shell "$tavola")"
-            # The client area is the design's 952 x 667 pixels times the
-            # scale, the menu bar above it.
-            [ "$WIDTH" -eq "$larghezza" ] || problemi+=("the window is $WIDTH pixels wide, expected $larghezza")
-            [ "$HEIGHT" -gt $((larghezza * 667 / 952)) ] || problemi+=("the window is only $HEIGHT pixels high")
-        else
-            problemi+=("the game window never showed")
-        fi
+    if tavola=$(entra); then # an empty name
+        eval "$(xdotool getwindowgeometry --shell "$tavola")"
+        # The client area is the design's 952 x 667 pixels times the scale,
+        # the menu bar above it.
+        [ "$WIDTH" -eq "$larghezza" ] || problemi+=("the window is $WIDTH pixels wide, expected $larghezza")
+        [ "$HEIGHT" -gt $((larghezza * 667 / 952)) ] || problemi+=("the window is only $HEIGHT pixels high")
     else
-        problemi+=("the name prompt never showed")
+        problemi+=("the name prompt or the game window never showed")
     fi
     kill "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null

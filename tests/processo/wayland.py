@@ -162,10 +162,22 @@ def esci(weston, app, gioco):
     assert stato == 0, "the program ended with status %d" % stato
 
 
-def con_xwayland(programma, cartella, scrivania, desktop, gioca):
-    weston = Weston(cartella, "xwayland", xwayland=True)
-    gioco = Gioco(programma, cartella, {"DISPLAY": weston.x11, "WAYLAND_DISPLAY": weston.socket, **desktop})
+def con_weston(programma, cartella, xwayland, ambiente, passi):
+    """Starts a weston and the program on it, with the environment that
+    `ambiente` gives for that weston; runs `passi(weston, gioco)`; gives the
+    lines the program wrote on standard error."""
+    weston = Weston(cartella, "weston", xwayland)
+    gioco = Gioco(programma, cartella, ambiente(weston))
     try:
+        passi(weston, gioco)
+        return gioco.righe_errore()
+    finally:
+        gioco.chiudi()
+        weston.chiudi()
+
+
+def su_x11(scrivania, gioca):
+    def passi(weston, gioco):
         app, richiesta = prompt(scrivania)
         assert aspetta(lambda: weston.finestra_x("^Vorbello$"), "the name prompt on Xwayland's X display"), \
             "the game did not choose X11"
@@ -177,54 +189,40 @@ def con_xwayland(programma, cartella, scrivania, desktop, gioca):
             partita(weston, app, richiesta)
             assert weston.finestra_x("^Vorbellare$"), "the game window is not on Xwayland's X display"
             esci(weston, app, gioco)
-        return gioco.righe_errore()
-    finally:
-        gioco.chiudi()
-        weston.chiudi()
+    return passi
 
 
-def scelta_wayland(programma, cartella, scrivania):
-    weston = Weston(cartella, "scelta", xwayland=True)
-    gioco = Gioco(programma, cartella, {"DISPLAY": weston.x11, "WAYLAND_DISPLAY": weston.socket,
-                                        "QT_QPA_PLATFORM": "wayland", **GNOME})
-    try:
-        prompt(scrivania)
-        assert not weston.finestra_x("Vorbello"), "the game opened on X against QT_QPA_PLATFORM=wayland"
-        return gioco.righe_errore()
-    finally:
-        gioco.chiudi()
-        weston.chiudi()
-
-
-def solo_wayland(programma, cartella, scrivania):
-    weston = Weston(cartella, "wayland", xwayland=False)
-    gioco = Gioco(programma, cartella, {"WAYLAND_DISPLAY": weston.socket, **GNOME})
-    try:
+def su_wayland(scrivania, gioca):
+    def passi(weston, gioco):
         app, richiesta = prompt(scrivania)
-        partita(weston, app, richiesta)
-        esci(weston, app, gioco)
-        return gioco.righe_errore()
-    finally:
-        gioco.chiudi()
-        weston.chiudi()
+        if weston.x11:
+            assert not weston.finestra_x("Vorbello"), "the game opened on X against QT_QPA_PLATFORM=wayland"
+        if gioca:
+            partita(weston, app, richiesta)
+            esci(weston, app, gioco)
+    return passi
 
 
 def main():
     programma = sys.argv[1]
     scrivania = pyatspi.Registry.getDesktop(0)  # starts the accessibility bus first
     passati = falliti = 0
+    entrambi = lambda desktop: lambda w: {"DISPLAY": w.x11, "WAYLAND_DISPLAY": w.socket, **desktop}
     casi = (
         ("weston with Xwayland, as KDE's session: X11, a short game with keys",
-         lambda *a: con_xwayland(*a, {"XDG_SESSION_TYPE": "wayland", "XDG_CURRENT_DESKTOP": "KDE"}, True)),
-        ("weston with Xwayland, as GNOME's session: X11", lambda *a: con_xwayland(*a, GNOME, False)),
-        ("weston with Xwayland and QT_QPA_PLATFORM=wayland: Wayland", scelta_wayland),
-        ("weston alone, as GNOME's session: Wayland, a short game with keys", solo_wayland),
+         True, entrambi({"XDG_SESSION_TYPE": "wayland", "XDG_CURRENT_DESKTOP": "KDE"}), su_x11(scrivania, True)),
+        ("weston with Xwayland, as GNOME's session: X11",
+         True, entrambi(GNOME), su_x11(scrivania, False)),
+        ("weston with Xwayland and QT_QPA_PLATFORM=wayland: Wayland",
+         True, entrambi({"QT_QPA_PLATFORM": "wayland", **GNOME}), su_wayland(scrivania, False)),
+        ("weston alone, as GNOME's session: Wayland, a short game with keys",
+         False, lambda w: {"WAYLAND_DISPLAY": w.socket, **GNOME}, su_wayland(scrivania, True)),
     )
-    for nome, caso in casi:
+    for nome, xwayland, ambiente, passi in casi:
         cartella = tempfile.mkdtemp(prefix="vorbello-wayland-")
         os.chmod(cartella, 0o700)
         try:
-            righe = caso(programma, cartella, scrivania)
+            righe = con_weston(programma, cartella, xwayland, ambiente, passi)
             assert righe == [], "standard error: %r" % righe
             passati += 1
             print("ok   " + nome)
