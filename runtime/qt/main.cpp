@@ -4,42 +4,19 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
-#include <cstdio>
-#include <cstdlib>
 
 #include "runtime/generatore.h"
 #include "runtime/qt/aspetto.h"
+#include "runtime/qt/avvio.h"
 #include "runtime/qt/qtdialoghi.h"
 #include "runtime/qt/qtpiattaforma.h"
 #include "runtime/qt/sistema.h"
 #include "window/gioco.h"
 
-namespace {
-
-QtMessageHandler gestoreQt = nullptr;
-
-// While the application starts, a fatal message from Qt means that no window
-// system could be reached (no display, or none that answers): the pupil's
-// teacher reads one Italian line instead of Qt's abort.
-void allAvvio(QtMsgType tipo, const QMessageLogContext& contesto, const QString& messaggio) {
-    if (tipo != QtFatalMsg) {
-        if (gestoreQt) gestoreQt(tipo, contesto, messaggio);
-        else std::fprintf(stderr, "%s\n", qPrintable(messaggio));
-        return;
-    }
-    std::fputs("vorbello: non trovo uno schermo su cui aprire la finestra del gioco "
-               "(il gioco va avviato in una sessione grafica).\n",
-               stderr);
-    std::fflush(stderr);
-    std::_Exit(EXIT_FAILURE);
-}
-
-} // namespace
-
 int main(int argc, char* argv[]) {
-    gestoreQt = qInstallMessageHandler(allAvvio);
+    vorbello::preparaAvvio();
     QApplication app(argc, argv);
-    qInstallMessageHandler(gestoreQt);
+    vorbello::avvioRiuscito();
     QApplication::setApplicationName(vorbello::kTitoloApplicazione);
     // The game's window carries the icon; its dialogs, like the message
     // boxes they follow, have none, which also spares the window system an

@@ -38,3 +38,20 @@ premi() { # focuses the window and presses the keys
     xdotool key --clearmodifiers "$@"
 }
 
+entra() { # types the keys given into the name prompt, then Enter, and Enter into
+    # every dialog after it (the greeting, a message about the record files);
+    # prints the game window's id
+    local id k tavola
+    id=$(aspetta '^Vorbello$') || return 1
+    premi "$id" "$@" Return
+    sparisce "$id" || return 1
+    for k in $(seq 100); do
+        tavola=$(finestra '^Vorbellare$')
+        [ -n "$tavola" ] && { echo "$tavola"; return 0; }
+        id=$(finestra '^Vorbello$')
+        [ -n "$id" ] && premi "$id" Return
+        sleep 0.1
+    done
+    echo "the game window never showed" >&2
+    return 1
+}
