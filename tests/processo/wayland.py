@@ -126,8 +126,20 @@ def partita(weston, app, richiesta):
     """A short game with keys alone: the name, the greeting, one problem
     answered right. Gives the program's window."""
     campo = aspetta(lambda: trova(attiva(richiesta, "the name prompt"), "text"), "the name field")
-    weston.tasti("A", "n", "n", "a")
-    aspetta(lambda: campo.queryText().getText(0, -1) == "Anna", "the name typed", 30)
+    testo = lambda: campo.queryText().getText(0, -1)  # noqa: E731
+    # On a loaded machine weston may hand the new window its keyboard a
+    # moment after the window is active: the first letter is typed again
+    # until it arrives, then the rest.
+    for _ in range(3):
+        weston.tasti("A")
+        try:
+            aspetta(lambda: testo() == "A", "the first letter", 10)
+            break
+        except AssertionError:
+            if testo():
+                raise AssertionError("the name field holds %r after one letter" % testo())
+    weston.tasti("n", "n", "a")
+    aspetta(lambda: testo() == "Anna", "the name typed", 30)
     weston.tasti("Return")
 
     def saluto():
