@@ -26,16 +26,6 @@ constexpr DWORD kStile = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBO
 constexpr UINT_PTR kIdTimer1 = 1;
 constexpr UINT kPasso = WM_APP + 1; // a step of Sistema::poi
 
-// A menu text is plain text: an ampersand is shown, never an access key.
-std::wstring testoMenu(const std::string& testo) {
-    std::wstring w;
-    for (wchar_t c : largo(testo)) {
-        if (c == L'&') w += L'&';
-        w += c;
-    }
-    return w;
-}
-
 template <typename T>
 T& trova(const std::vector<std::unique_ptr<T>>& controlli, std::string_view nome, const char* tipo) {
     for (const auto& c : controlli)
@@ -76,7 +66,9 @@ FinestraTavola::FinestraTavola(HINSTANCE istanza, const TestiScuola& menu) {
                             nullptr, istanza, this);
     if (!hwnd_) throw std::runtime_error("CreateWindowExW");
     aspetto_ = std::make_unique<Aspetto>(GetDpiForWindow(hwnd_));
-    costruisciMenu(menu);
+    menu_ = std::make_unique<BarraMenu>(menu);
+    menu_->adatta(aspetto_->dpi());
+    SetMenu(hwnd_, menu_->menu()); // destroyed with the window
     costruisci();
     disponi();
     dimensionaFinestra(nullptr);
@@ -158,18 +150,6 @@ void FinestraTavola::suggerimento(HWND controllo, const char* testo) {
     info.uId = reinterpret_cast<UINT_PTR>(controllo);
     info.lpszText = const_cast<wchar_t*>(w.c_str());
     SendMessageW(suggerimenti_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info));
-}
-
-void FinestraTavola::costruisciMenu(const TestiScuola& testi) {
-    HMENU barra = CreateMenu();
-    HMENU autore = CreatePopupMenu();
-    AppendMenuW(autore, MF_STRING, kIdVoceMenu, testoMenu(testi.recapito).c_str());
-    AppendMenuW(barra, MF_POPUP, reinterpret_cast<UINT_PTR>(autore), largo(kMenuCredito.testo).c_str());
-    AppendMenuW(barra, MF_STRING, kIdNuovoGioco, largo(kMenuNuovo.testo).c_str());
-    AppendMenuW(barra, MF_STRING, kIdVoceMenu + 1, testoMenu(testi.scuola).c_str());
-    AppendMenuW(barra, MF_STRING, kIdVoceMenu + 2, testoMenu(testi.sito).c_str());
-    AppendMenuW(barra, MF_STRING, kIdVoceMenu + 3, testoMenu(testi.insegnante).c_str());
-    SetMenu(hwnd_, barra); // destroyed with the window
 }
 
 void FinestraTavola::misurata(const Etichetta& e) {
@@ -259,6 +239,8 @@ void FinestraTavola::cambiaDpi(UINT dpi, const RECT* suggerito) {
     auto vecchio = std::move(aspetto_);
     aspetto_ = std::make_unique<Aspetto>(dpi);
     disponi(); // every control takes the new fonts before the old ones go
+    menu_->adatta(dpi);
+    DrawMenuBar(hwnd_);
     dimensionaFinestra(suggerito);
     vecchio.reset();
 }
@@ -449,8 +431,12 @@ void FinestraTavola::dipingiImmagine(HWND hwnd) {
 LRESULT FinestraTavola::messaggio(UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
     case WM_COMMAND: comando(LOWORD(wp), HIWORD(wp), reinterpret_cast<HWND>(lp)); return 0;
+    case WM_MEASUREITEM:
+        if (menu_ && menu_->misura(*reinterpret_cast<MEASUREITEMSTRUCT*>(lp))) return TRUE;
+        break;
     case WM_DRAWITEM: {
         const auto* d = reinterpret_cast<const DRAWITEMSTRUCT*>(lp);
+        if (menu_ && menu_->disegna(*d)) return TRUE;
         for (const auto& p : pulsanti_)
             if (p->hwnd() == d->hwndItem) p->disegna(*d);
         return TRUE;

@@ -27,6 +27,7 @@
 #include "runtime/win32/barra.h"
 #include "runtime/win32/casella.h"
 #include "runtime/win32/etichetta.h"
+#include "runtime/win32/menu.h"
 #include "runtime/win32/pulsante.h"
 #include "window/disegno.h"
 
@@ -99,7 +100,6 @@ private:
     LRESULT messaggio(UINT msg, WPARAM wp, LPARAM lp);
 
     void costruisci();
-    void costruisciMenu(const TestiScuola& testi);
     void suggerimento(HWND controllo, const char* testo);
     void disponi();
     void disponiRigaRecord();
@@ -115,6 +115,7 @@ private:
 
     HWND hwnd_ = nullptr;
     std::unique_ptr<Aspetto> aspetto_;
+    std::unique_ptr<BarraMenu> menu_;
     Accessibile accessibile_;
     Annunciatore annunciatore_;
     std::vector<std::unique_ptr<Etichetta>> etichette_;

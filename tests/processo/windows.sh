@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Plays vorbello.exe under wine on Xvfb with openbox (wine's windows are slow
 # to close without a window manager), with the Windows test program in the
-# same prefix and display: a whole game, unusual inputs, a fatal error, and
-# the controls' places at 96 and 192 DPI against the Qt window's. The screen
+# same prefix and display: a whole game, unusual inputs, a fatal error, the
+# menu bar's texts whole at 96 and 192 DPI, and the controls' places at 96
+# and 192 DPI against the Qt window's. The screen
 # is large enough for the whole window at 192 DPI.
 #
 # Usage: windows.sh VORBELLO.EXE PROVA.EXE QT-RECTANGLES PREFIX
@@ -24,11 +25,13 @@ esito=0
 imposta_dpi 96
 wine "$prova" partita "$(winepath -w "$programma")" || esito=1
 wine "$prova" insoliti "$(winepath -w "$programma")" || esito=1
+wine "$prova" menu "$(winepath -w "$programma")" || esito=1
 wine "$prova" guasto "$(winepath -w "$programma")" || esito=1
 if [ -f "$geometria" ]; then
     wine "$prova" geometria "$(winepath -w "$programma")" "$(winepath -w "$geometria")" 1 || esito=1
     imposta_dpi 192
     wine "$prova" geometria "$(winepath -w "$programma")" "$(winepath -w "$geometria")" 2 || esito=1
+    wine "$prova" menu "$(winepath -w "$programma")" || esito=1
     imposta_dpi 96
 else
     echo "NON VA - $geometria is missing: the Linux build's tests write it (./test builds Linux first)"

@@ -10,6 +10,8 @@
 //                          the farewell and the exit status
 //   insoliti PROGRAM       a name too long for the screen, a record file
 //                          that cannot be read
+//   menu PROGRAM           the school's menu file: the menu bar shows each
+//                          of its texts whole
 //   guasto PROGRAM         a fatal run-time error: its box, then status 1
 //   geometria PROGRAM FILE RATIO
 //                          every control within 2 pixels of the Qt window's
@@ -27,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "records/scuola.h"
 #include "tests/windows/pilota.h"
 #include "window/disegno.h"
 #include "window/disposizione.h"
@@ -112,6 +115,25 @@ HWND conferma(Esito& e, const Gioco& g, const std::string& come) {
     return d;
 }
 
+// Every item of the menu bar shows its whole text, the school's texts as the
+// program reads them: on the screen each is as wide as its text drawn whole
+// in the system's menu font. An item that lost the end of its text is
+// narrower by at least that end's last letter and the room before it.
+void vociIntere(Esito& e, HWND t) {
+    const vorbello::TestiScuola scuola = vorbello::leggiTestiScuola(vorbello::percorsiScuola());
+    const std::vector<std::string> testi{vorbello::disegno::kMenuCredito.testo, vorbello::disegno::kMenuNuovo.testo,
+                                         scuola.scuola, scuola.sito, scuola.insegnante};
+    const UINT dpi = GetDpiForWindow(t);
+    const std::vector<int> mostrate = vociMenuMostrate(t);
+    e.verifica(mostrate.size() == testi.size(), "the menu bar shows " + std::to_string(mostrate.size()) + " items at " +
+                                                    std::to_string(dpi) + " DPI");
+    for (std::size_t k = 0; k < testi.size(); ++k) {
+        const int intera = larghezzaVoceIntera(largo(testi[k]), dpi), vista = k < mostrate.size() ? mostrate[k] : 0;
+        e.verifica(vista == intera, "the menu item \"" + testi[k] + "\" shows its whole text: " + std::to_string(vista) +
+                                        " pixels wide, the text " + std::to_string(intera));
+    }
+}
+
 int partita(const std::wstring& programma) {
     Esito e;
     const std::wstring windows = cartellaWindows();
@@ -123,6 +145,7 @@ int partita(const std::wstring& programma) {
     if (!t) return e.stato();
 
     // What the window shows and what a screen reader is told.
+    vociIntere(e, t);
     e.uguale(testo(t, "lblnome1"), L"Bea", "the challenger");
     e.uguale(testo(t, "lblpunti"), L"120", "the record's points, from the Windows directory");
     e.uguale(testo(t, "lblnome"), L"Zoè Annamaria Bianchi de' Rossi", "the record holder");
@@ -443,6 +466,47 @@ int insoliti(const std::wstring& programma) {
     return e.stato();
 }
 
+// The school's menu file, in %ProgramData%\Vorbello, for the time the
+// program runs; gone afterwards, as it was.
+class FileScuola {
+public:
+    explicit FileScuola(const std::string& testo) {
+        const std::vector<std::string> percorsi = vorbello::percorsiScuola();
+        if (percorsi.empty()) return;
+        percorso_ = largo(percorsi.front());
+        cartella_ = percorso_.substr(0, percorso_.rfind(L'\\'));
+        nuova_ = CreateDirectoryW(cartella_.c_str(), nullptr) != FALSE;
+        scriviFile(percorso_, testo);
+    }
+    ~FileScuola() {
+        if (percorso_.empty()) return;
+        DeleteFileW(percorso_.c_str());
+        if (nuova_) RemoveDirectoryW(cartella_.c_str());
+    }
+    FileScuola(const FileScuola&) = delete;
+    FileScuola& operator=(const FileScuola&) = delete;
+
+private:
+    std::wstring percorso_, cartella_;
+    bool nuova_ = false;
+};
+
+// A school's menu texts: the menu bar shows each whole.
+int menu(const std::wstring& programma) {
+    Esito e;
+    const FileScuola file("[menu]\r\nrecapito=Segreteria: 055 123456; fax 055 654321\r\n"
+                          "scuola=Scuola \"Carlo Collodi\", Firenze\r\nsito=www.collodi.example.it\r\n"
+                          "insegnante=maestra.rossi@collodi.example.it\r\n");
+    e.uguale(largo(vorbello::leggiTestiScuola(vorbello::percorsiScuola()).sito), L"www.collodi.example.it",
+             "the school's menu file is in place");
+    Gioco g(programma, {L"VORBELLO_DATI=" + cartellaVuota()});
+    HWND t = entra(e, g, L"Anna");
+    if (!t) return e.stato();
+    vociIntere(e, t);
+    g.termina();
+    return e.stato();
+}
+
 int guasto(const std::wstring& programma) {
     Esito e;
     Gioco g(programma, {L"VORBELLO_GUASTO_PROVA=1", L"VORBELLO_DATI=" + cartellaVuota()});
@@ -548,8 +612,9 @@ int wmain(int argc, wchar_t* argv[]) {
     if (modo == L"partita" && argc == 3) return partita(argv[2]);
     if (modo == L"guasto" && argc == 3) return guasto(argv[2]);
     if (modo == L"insoliti" && argc == 3) return insoliti(argv[2]);
+    if (modo == L"menu" && argc == 3) return menu(argv[2]);
     if (modo == L"geometria" && argc == 5) return geometria(argv[2], argv[3], _wtof(argv[4]));
     if (modo == L"schermate" && argc == 4) return schermate(argv[2], argv[3]);
-    std::fputs("usage: prova_finestra partita|insoliti|guasto PROGRAM | geometria PROGRAM FILE RATIO | schermate PROGRAM DIR\n", stderr);
+    std::fputs("usage: prova_finestra partita|insoliti|menu|guasto PROGRAM | geometria PROGRAM FILE RATIO | schermate PROGRAM DIR\n", stderr);
     return 2;
 }

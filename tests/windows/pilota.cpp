@@ -1,6 +1,8 @@
 #include "tests/windows/pilota.h"
 
+#include <cstdlib>
 #include <cstring>
+#include <map>
 #include <vector>
 
 namespace prova {
@@ -114,11 +116,11 @@ std::wstring testo(HWND finestra) {
 
 HWND controllo(HWND tavola, const char* nome) { return GetDlgItem(tavola, vorbello::win32::idControllo(nome)); }
 
-int pixelColorati(HWND finestra, COLORREF colore, int da, int a) {
-    RECT r;
-    GetWindowRect(finestra, &r);
+namespace {
+// The screen's pixels in a rectangle of it, 0x00RRGGBB, row by row.
+std::vector<DWORD> pixelSchermo(const RECT& r) {
     const int w = r.right - r.left, h = r.bottom - r.top;
-    if (w <= 0 || h <= 0) return 0;
+    if (w <= 0 || h <= 0) return {};
     HDC schermo = GetDC(nullptr);
     HDC memoria = CreateCompatibleDC(schermo);
     BITMAPINFO info{};
@@ -133,17 +135,151 @@ int pixelColorati(HWND finestra, COLORREF colore, int da, int a) {
     HGDIOBJ prima = SelectObject(memoria, bitmap);
     BitBlt(memoria, 0, 0, w, h, schermo, r.left, r.top, SRCCOPY);
     GdiFlush();
-    int n = 0;
-    const auto* pixel = static_cast<const DWORD*>(bit);
-    const DWORD cercato = (GetRValue(colore) << 16) | (GetGValue(colore) << 8) | GetBValue(colore);
-    for (int y = 0; y < h; ++y)
-        for (int x = w * da / 100; x < w * a / 100; ++x)
-            if ((pixel[y * w + x] & 0xFFFFFF) == cercato) ++n;
+    std::vector<DWORD> pixel(static_cast<const DWORD*>(bit), static_cast<const DWORD*>(bit) + std::size_t(w) * h);
+    for (DWORD& p : pixel) p &= 0xFFFFFF;
     SelectObject(memoria, prima);
     DeleteObject(bitmap);
     DeleteDC(memoria);
     ReleaseDC(nullptr, schermo);
+    return pixel;
+}
+
+// Drawn ink: a pixel far from the background in some channel.
+bool inchiostro(DWORD pixel, DWORD fondo) {
+    for (int s = 0; s < 24; s += 8)
+        if (std::abs(int((pixel >> s) & 0xFF) - int((fondo >> s) & 0xFF)) > 64) return true;
+    return false;
+}
+
+// The columns of a picture w wide where some row shows ink, each row against
+// its own most common colour (a row that is a line across is background).
+std::vector<bool> colonneInchiostro(const std::vector<DWORD>& pixel, int w) {
+    std::vector<bool> colonne(std::size_t(w), false);
+    const int h = w ? int(pixel.size()) / w : 0;
+    for (int y = 0; y < h; ++y) {
+        std::map<DWORD, int> conta;
+        for (int x = 0; x < w; ++x) ++conta[pixel[std::size_t(y) * w + x]];
+        DWORD fondo = 0;
+        int piu = -1;
+        for (const auto& [colore, n] : conta)
+            if (n > piu) fondo = colore, piu = n;
+        for (int x = 0; x < w; ++x)
+            if (inchiostro(pixel[std::size_t(y) * w + x], fondo)) colonne[std::size_t(x)] = true;
+    }
+    return colonne;
+}
+
+// The menu font at a DPI, and the average width of its letters as the menu
+// bar pads its items with it.
+HFONT fontMenu(UINT dpi, int* mediaLettere = nullptr) {
+    NONCLIENTMETRICSW m{};
+    m.cbSize = sizeof m;
+    SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof m, &m, 0, dpi);
+    HFONT f = CreateFontIndirectW(&m.lfMenuFont);
+    if (mediaLettere) {
+        HDC dc = CreateCompatibleDC(nullptr);
+        HGDIOBJ prima = SelectObject(dc, f);
+        SIZE s{};
+        GetTextExtentPoint32W(dc, L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", 52, &s);
+        *mediaLettere = (s.cx / 26 + 1) / 2;
+        SelectObject(dc, prima);
+        DeleteDC(dc);
+    }
+    return f;
+}
+
+} // namespace
+
+int pixelColorati(HWND finestra, COLORREF colore, int da, int a) {
+    RECT r;
+    GetWindowRect(finestra, &r);
+    const int w = r.right - r.left;
+    const std::vector<DWORD> pixel = pixelSchermo(r);
+    int n = 0;
+    const DWORD cercato = (GetRValue(colore) << 16) | (GetGValue(colore) << 8) | GetBValue(colore);
+    for (std::size_t i = 0; i < pixel.size(); ++i) {
+        const int x = int(i % std::size_t(w));
+        if (x >= w * da / 100 && x < w * a / 100 && pixel[i] == cercato) ++n;
+    }
     return n;
+}
+
+std::vector<int> vociMenuMostrate(HWND finestra) {
+    // The menu bar's one line, just above the client area.
+    const UINT dpi = GetDpiForWindow(finestra);
+    POINT o{0, 0};
+    ClientToScreen(finestra, &o);
+    RECT cliente;
+    GetClientRect(finestra, &cliente);
+    const RECT barra{o.x, o.y - GetSystemMetricsForDpi(SM_CYMENU, dpi), o.x + cliente.right, o.y};
+    const std::vector<bool> colonne = colonneInchiostro(pixelSchermo(barra), barra.right - barra.left);
+    // Items stand twice the letters' average width apart, words within an
+    // item less than one.
+    int media = 0;
+    DeleteObject(fontMenu(dpi, &media));
+    std::vector<int> voci;
+    int inizio = -1, fine = -1;
+    for (int x = 0; x <= int(colonne.size()); ++x) {
+        const bool c = x < int(colonne.size()) && colonne[std::size_t(x)];
+        if (c && inizio >= 0 && x - fine - 1 > media) {
+            voci.push_back(fine - inizio + 1);
+            inizio = -1;
+        }
+        if (c) {
+            if (inizio < 0) inizio = x;
+            fine = x;
+        }
+    }
+    if (inizio >= 0) voci.push_back(fine - inizio + 1);
+    return voci;
+}
+
+int larghezzaVoceIntera(const std::wstring& testo, UINT dpi) {
+    // The menu bar's colours.
+    BOOL piatti = FALSE;
+    SystemParametersInfoW(SPI_GETFLATMENU, 0, &piatti, 0);
+    const COLORREF fondoRgb = GetSysColor(piatti ? COLOR_MENUBAR : COLOR_MENU);
+    const DWORD fondo = (DWORD(GetRValue(fondoRgb)) << 16) | (DWORD(GetGValue(fondoRgb)) << 8) | GetBValue(fondoRgb);
+    HFONT f = fontMenu(dpi);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ primoFont = SelectObject(dc, f);
+    SIZE s{};
+    GetTextExtentPoint32W(dc, testo.c_str(), int(testo.size()), &s);
+    // Room for glyphs drawn past the text's advance or before its start.
+    const int margine = int(s.cy) * 2, w = int(s.cx) * 2 + 2 * margine, h = int(s.cy) + 2 * margine;
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = w;
+    info.bmiHeader.biHeight = -h;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bit = nullptr;
+    HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bit, nullptr, 0);
+    HGDIOBJ primaBitmap = SelectObject(dc, bitmap);
+    HBRUSH pennello = CreateSolidBrush(fondoRgb);
+    const RECT tutto{0, 0, w, h};
+    FillRect(dc, &tutto, pennello);
+    DeleteObject(pennello);
+    SetTextColor(dc, GetSysColor(COLOR_MENUTEXT));
+    SetBkMode(dc, TRANSPARENT);
+    ExtTextOutW(dc, margine, margine, 0, nullptr, testo.c_str(), UINT(testo.size()), nullptr);
+    GdiFlush();
+    int inizio = -1, fine = -1;
+    const auto* pixel = static_cast<const DWORD*>(bit);
+    for (int x = 0; x < w; ++x)
+        for (int y = 0; y < h; ++y)
+            if (inchiostro(pixel[std::size_t(y) * w + x] & 0xFFFFFF, fondo)) {
+                if (inizio < 0) inizio = x;
+                fine = x;
+                break;
+            }
+    SelectObject(dc, primaBitmap);
+    SelectObject(dc, primoFont);
+    DeleteObject(bitmap);
+    DeleteObject(f);
+    DeleteDC(dc);
+    return inizio < 0 ? 0 : fine - inizio + 1;
 }
 
 namespace {

@@ -11,6 +11,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "runtime/win32/identificativi.h"
 #include "runtime/win32/testo.h"
@@ -80,6 +81,15 @@ inline std::wstring testo(HWND tavola, const char* nome) { return testo(controll
 // How many pixels of the colour the screen shows in the part of a window
 // given in hundredths of its width (from, to).
 int pixelColorati(HWND finestra, COLORREF colore, int da = 0, int a = 100);
+
+// The menu bar of a window as the screen shows it: for each item, from the
+// left, the width in pixels from the first to the last column where its
+// text is drawn. Another process's menu cannot be read here (wine answers
+// nothing of it), so this reads the screen.
+std::vector<int> vociMenuMostrate(HWND finestra);
+// The same width for a text drawn whole in the system's menu font at the
+// DPI given, in the menu bar's colours.
+int larghezzaVoceIntera(const std::wstring& testo, UINT dpi);
 
 // What MSAA says of a window's client: its name and its description.
 std::wstring nomeAccessibile(HWND finestra);
