@@ -7,7 +7,7 @@ sotto_xvfb() {
     local script=$1
     shift
     if [ -z "${DISPLAY:-}" ] || [ "${1:-}" != "--dentro" ]; then
-        exec xvfb-run -a -s "-screen 0 1280x1024x24" "$script" --dentro "$@"
+        exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$script" --dentro "$@"
     fi
 }
 
