@@ -40,7 +40,14 @@ class Weston:
         self.cartella = cartella
         self.socket = "vorbello-%d-%s" % (os.getpid(), nome)
         self.registro = os.path.join(cartella, nome + ".log")
-        argomenti = ["weston", "--backend=x11-backend.so", "--use-pixman", "--no-config", "--idle-time=0",
+        # On Wayland a client repeats a held key itself, from the delay the
+        # compositor gives. On a loaded machine the release of a key sent
+        # here may reach the game later than weston's usual 400 ms, and a
+        # letter typed once would be repeated: keys are never held here.
+        configurazione = os.path.join(cartella, nome + ".ini")
+        with open(configurazione, "w") as ini:
+            ini.write("[keyboard]\nrepeat-delay=60000\n")
+        argomenti = ["weston", "--backend=x11-backend.so", "--use-pixman", "--config=" + configurazione, "--idle-time=0",
                      "--width=1280", "--height=960", "--socket=" + self.socket, "--log=" + self.registro]
         if xwayland:
             argomenti.append("--xwayland")
@@ -137,9 +144,14 @@ def partita(weston, app, richiesta):
             break
         except AssertionError:
             if testo():
-                raise AssertionError("the name field holds %r after one letter" % testo())
+                raise AssertionError("the name field holds %r after one letter" % testo()) from None
+    else:
+        raise AssertionError("the name field took no letter")
     weston.tasti("n", "n", "a")
-    aspetta(lambda: testo() == "Anna", "the name typed", 30)
+    try:
+        aspetta(lambda: testo() == "Anna", "the name typed", 30)
+    except AssertionError as errore:
+        raise AssertionError("%s: the name field holds %r" % (errore, testo())) from None
     weston.tasti("Return")
 
     def saluto():
