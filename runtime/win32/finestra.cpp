@@ -83,8 +83,8 @@ void FinestraTavola::registra(HINSTANCE istanza) {
     Etichetta::registra(istanza);
 }
 
-FinestraTavola::FinestraTavola(HINSTANCE istanza, const TestiScuola& menu)
-    : istanza_(istanza), menu_(std::make_unique<BarraMenu>(menu)) {
+FinestraTavola::FinestraTavola(HINSTANCE istanza, std::function<const TestiScuola&()> testiScuola)
+    : istanza_(istanza), testiScuola_(std::move(testiScuola)) {
     for (std::size_t k = 0; k < kBarre.size(); ++k)
         barre_.push_back(std::make_unique<Barra>(*this, kBarre[k], kIdPrimaBarra + int(k) + 1));
     for (std::size_t i = 0; i < kControlli.size(); ++i) {
@@ -149,6 +149,7 @@ void FinestraTavola::prepara() {
                             100, nullptr, nullptr, istanza_, this);
     if (!hwnd_) throw std::runtime_error("CreateWindowExW");
     aspetto_ = std::make_unique<Aspetto>(GetDpiForWindow(hwnd_));
+    menu_ = std::make_unique<BarraMenu>(testiScuola_());
     menu_->adatta(aspetto_->dpi());
     SetMenu(hwnd_, menu_->menu()); // destroyed with the window
     costruisci();
@@ -645,13 +646,21 @@ LRESULT CALLBACK FinestraTavola::procImmagine(HWND hwnd, UINT msg, WPARAM wp, LP
 
 // ---- The window system ----
 
-Sistema::Sistema(HINSTANCE istanza, TestiScuola menu) : istanza_(istanza), menu_(std::move(menu)) {}
+Sistema::Sistema(HINSTANCE istanza, std::function<TestiScuola()> leggiTestiScuola)
+    : istanza_(istanza), leggiTestiScuola_(std::move(leggiTestiScuola)) {}
 
 Sistema::~Sistema() {
     if (poi_) DestroyWindow(poi_);
 }
 
-std::unique_ptr<forma::Forma> Sistema::nuovaForma() { return std::make_unique<FinestraTavola>(istanza_, menu_); }
+const TestiScuola& Sistema::testiScuola() {
+    if (!testiScuola_) testiScuola_ = leggiTestiScuola_();
+    return *testiScuola_;
+}
+
+std::unique_ptr<forma::Forma> Sistema::nuovaForma() {
+    return std::make_unique<FinestraTavola>(istanza_, [this]() -> const TestiScuola& { return testiScuola(); });
+}
 
 void Sistema::poi(std::function<void()> passo) {
     if (!poi_) {

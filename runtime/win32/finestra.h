@@ -22,7 +22,9 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,8 +66,9 @@ private:
 
 class FinestraTavola : public forma::Forma {
 public:
-    // The controls are made here, their windows when the window is prepared.
-    FinestraTavola(HINSTANCE istanza, const TestiScuola& menu);
+    // The controls are made here, their windows when the window is prepared;
+    // the school's menu texts are asked for then.
+    FinestraTavola(HINSTANCE istanza, std::function<const TestiScuola&()> testiScuola);
     ~FinestraTavola() override;
     FinestraTavola(const FinestraTavola&) = delete;
     FinestraTavola& operator=(const FinestraTavola&) = delete;
@@ -133,6 +136,7 @@ private:
     template <typename F> void riporta(F&& f);
 
     HINSTANCE istanza_;
+    std::function<const TestiScuola&()> testiScuola_;
     UINT_PTR attesa_ = 0; // the thread timer of what waits for a painted window
     bool preparata_ = false;
     HWND hwnd_ = nullptr;
@@ -156,10 +160,11 @@ private:
 
 // The window system: it makes windows Tavola and runs a step after the
 // current event, through a message-only window of its own, made for the
-// first step.
+// first step. The school's menu texts are read once, when the first window
+// is prepared.
 class Sistema : public forma::Sistema {
 public:
-    Sistema(HINSTANCE istanza, TestiScuola menu);
+    Sistema(HINSTANCE istanza, std::function<TestiScuola()> leggiTestiScuola);
     ~Sistema() override;
     std::unique_ptr<forma::Forma> nuovaForma() override;
     void poi(std::function<void()> passo) override;
@@ -167,7 +172,9 @@ public:
 private:
     static LRESULT CALLBACK procPoi(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
     HINSTANCE istanza_;
-    TestiScuola menu_;
+    const TestiScuola& testiScuola();
+    std::function<TestiScuola()> leggiTestiScuola_;
+    std::optional<TestiScuola> testiScuola_;
     HWND poi_ = nullptr;
 };
 

@@ -61,7 +61,7 @@ int WINAPI wWinMain(HINSTANCE istanza, HINSTANCE, PWSTR, int) {
     Generatore generatore;
     try {
         // The school's menu texts, from %ProgramData%\Vorbello\vorbello.ini.
-        win32::Sistema sistema(istanza, leggiTestiScuola());
+        win32::Sistema sistema(istanza, [] { return leggiTestiScuola(); });
         Gioco gioco(sistema, dialoghi, piattaforma, generatore);
         gioco.avvia();
         MSG m;
