@@ -69,11 +69,20 @@ std::string avviso(const std::string& percorso, const std::string& perche) {
 }
 
 #ifdef _WIN32
-// The folder of the data that every user of the machine shares.
+// The folder of the data that every user of the machine shares. SHELL32 is
+// loaded for it here, the first time the file is looked for, rather than
+// with the program: nothing else of the program needs it, and under wine it
+// costs the start a few milliseconds. It stays loaded.
 std::optional<std::wstring> cartellaProgramData() {
+    using CartellaNota = HRESULT(WINAPI*)(REFKNOWNFOLDERID, DWORD, HANDLE, PWSTR*);
+    static const auto cartellaNota = [] {
+        HMODULE shell = LoadLibraryExW(L"shell32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+        return shell ? reinterpret_cast<CartellaNota>(reinterpret_cast<void*>(GetProcAddress(shell, "SHGetKnownFolderPath")))
+                     : nullptr;
+    }();
     PWSTR cartella = nullptr;
     std::optional<std::wstring> trovata;
-    if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_ProgramData, 0, nullptr, &cartella)) && cartella && *cartella)
+    if (cartellaNota && SUCCEEDED(cartellaNota(FOLDERID_ProgramData, 0, nullptr, &cartella)) && cartella && *cartella)
         trovata = cartella;
     CoTaskMemFree(cartella);
     if (!trovata) {

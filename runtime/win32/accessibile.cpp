@@ -105,10 +105,18 @@ private:
 
 } // namespace
 
-Accessibile::Accessibile() {
-    if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
-                                reinterpret_cast<void**>(&servizio_))))
-        servizio_ = nullptr;
+Accessibile::Accessibile() = default;
+
+IAccPropServices* Accessibile::servizio() {
+    if (!cercato_) {
+        cercato_ = true;
+        // A COM object: COM on this thread, the window's, from its first use.
+        CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+        if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
+                                    reinterpret_cast<void**>(&servizio_))))
+            servizio_ = nullptr;
+    }
+    return servizio_;
 }
 
 Accessibile::~Accessibile() {
@@ -116,7 +124,7 @@ Accessibile::~Accessibile() {
 }
 
 void Accessibile::testo(HWND finestra, const MSAAPROPID& proprieta, const std::wstring& valore) {
-    if (servizio_ && finestra)
+    if (finestra && servizio())
         servizio_->SetHwndPropStr(finestra, DWORD(OBJID_CLIENT), CHILDID_SELF, proprieta, valore.c_str());
 }
 
@@ -134,7 +142,7 @@ void Accessibile::descrizione(HWND finestra, const std::wstring& descrizione) {
 
 void Accessibile::ruolo(HWND finestra, long ruolo) {
     proprieta_[finestra].ruolo = ruolo;
-    if (!servizio_ || !finestra) return;
+    if (!finestra || !servizio()) return;
     VARIANT v;
     VariantInit(&v);
     v.vt = VT_I4;
@@ -169,7 +177,8 @@ LRESULT Accessibile::oggetto(HWND finestra, WPARAM wp, LPARAM lp) const {
     return esito;
 }
 
-Annunciatore::Annunciatore() {
+void Annunciatore::cerca() {
+    cercato_ = true;
     uia_ = LoadLibraryExW(L"uiautomationcore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
     if (!uia_) return;
     host_ = reinterpret_cast<HostDaFinestra>(reinterpret_cast<void*>(GetProcAddress(uia_, "UiaHostProviderFromHwnd")));
@@ -181,6 +190,7 @@ Annunciatore::~Annunciatore() {
 }
 
 bool Annunciatore::annuncia(HWND finestra, const std::wstring& parole) {
+    if (!cercato_) cerca();
     if (!host_ || !notifica_) return false;
     IUnknown* elemento = nullptr;
     if (FAILED(host_(finestra, &elemento)) || !elemento) return false;

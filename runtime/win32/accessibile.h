@@ -7,7 +7,8 @@
 // oggetto()): wine's property service keeps nothing, and a client there
 // would hear only the window texts. Announcements go through UI Automation's
 // notification event where Windows has it: it is looked up at run time,
-// since wine and older Windows lack it.
+// since wine and older Windows lack it. The service and UI Automation are
+// each reached at their first use, not before.
 
 #include <windows.h>
 #include <oleacc.h>
@@ -42,13 +43,16 @@ private:
         std::optional<long> ruolo;
     };
     void testo(HWND finestra, const MSAAPROPID& proprieta, const std::wstring& valore);
+    // The property service, made at the first call; null where there is none.
+    IAccPropServices* servizio();
     IAccPropServices* servizio_ = nullptr;
+    bool cercato_ = false;
     std::map<HWND, Proprieta> proprieta_;
 };
 
 class Annunciatore {
 public:
-    Annunciatore();
+    Annunciatore() = default;
     ~Annunciatore();
     Annunciatore(const Annunciatore&) = delete;
     Annunciatore& operator=(const Annunciatore&) = delete;
@@ -60,6 +64,8 @@ public:
 private:
     using HostDaFinestra = HRESULT(WINAPI*)(HWND, IUnknown**);
     using Notifica = HRESULT(WINAPI*)(IUnknown*, int, int, BSTR, BSTR);
+    void cerca();
+    bool cercato_ = false;
     HMODULE uia_ = nullptr;
     HostDaFinestra host_ = nullptr;
     Notifica notifica_ = nullptr;

@@ -15,7 +15,7 @@ constexpr const wchar_t* kClasse = L"VorbelloBarra";
 
 void Barra::registra(HINSTANCE istanza) { registraClasse(istanza, kClasse, procBarra); }
 
-Barra::Barra(FinestraTavola& finestra, const disegno::RigaBarra& riga, int id) : finestra_(finestra), riga_(riga) {
+Barra::Barra(FinestraTavola& finestra, const disegno::RigaBarra& riga, int id) : finestra_(finestra), riga_(riga), id_(id) {
     const std::size_t n = riga.sinistre.size();
     for (std::size_t k = 0; k < n; ++k) {
         const bool estremo = k == 0 || k + 1 == n;
@@ -23,12 +23,16 @@ Barra::Barra(FinestraTavola& finestra, const disegno::RigaBarra& riga, int id) :
         segmenti_.push_back({riga.sinistre[k], estremo ? riga.larghezzaEstremi : riga.larghezza, true, riempimento,
                              riga.bordo.value_or(kTestoFinestra)});
     }
-    hwnd_ = CreateWindowExW(0, kClasse, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0, 0, 0, finestra.hwnd(),
-                            reinterpret_cast<HMENU>(INT_PTR(id)), GetModuleHandleW(nullptr), this);
+}
+
+void Barra::crea() {
+    hwnd_ = CreateWindowExW(0, kClasse, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0, 0, 0, finestra_.hwnd(),
+                            reinterpret_cast<HMENU>(INT_PTR(id_)), GetModuleHandleW(nullptr), this);
     finestra_.accessibile().nome(hwnd_, L"Barra da A a B");
 }
 
 Barra::~Barra() {
+    if (!hwnd_) return;
     finestra_.accessibile().dimentica(hwnd_);
     DestroyWindow(hwnd_);
 }
@@ -41,18 +45,22 @@ const Barra::Segmento& Barra::segmento(int i) const {
 Barra::Segmento& Barra::segmento(int i) { return const_cast<Segmento&>(std::as_const(*this).segmento(i)); }
 
 void Barra::setVisible(int i, bool visibile) {
+    finestra_.prepara();
     if (std::exchange(segmento(i).visibile, visibile) != visibile) cambiato();
 }
 
 void Barra::setFillColor(int i, Colore colore) {
+    finestra_.prepara();
     if (std::exchange(segmento(i).riempimento, colore) != colore) cambiato();
 }
 
 void Barra::setBorderColor(int i, Colore colore) {
+    finestra_.prepara();
     if (std::exchange(segmento(i).bordo, colore) != colore) cambiato();
 }
 
 void Barra::setDescrizione(const std::string& descrizione) {
+    finestra_.prepara();
     finestra_.accessibile().descrizione(hwnd_, largo(descrizione));
 }
 

@@ -19,6 +19,7 @@ class FinestraTavola;
 
 class Barra : public forma::Barra {
 public:
+    // The bar's window is made by crea(), once the window has its own.
     Barra(FinestraTavola& finestra, const disegno::RigaBarra& riga, int id);
     ~Barra() override;
     Barra(const Barra&) = delete;
@@ -35,6 +36,7 @@ public:
 
     const disegno::RigaBarra& riga() const { return riga_; }
     HWND hwnd() const { return hwnd_; }
+    void crea();
     void disponi();
 
     static void registra(HINSTANCE istanza);
@@ -54,6 +56,7 @@ private:
     FinestraTavola& finestra_;
     const disegno::RigaBarra& riga_;
     std::vector<Segmento> segmenti_;
+    int id_;
     HWND hwnd_ = nullptr;
 };
 

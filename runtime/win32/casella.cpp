@@ -24,32 +24,48 @@ enum Comando : UINT { kAnnulla = 1, kTaglia, kCopia, kIncolla, kElimina, kSelezi
 
 } // namespace
 
-Casella::Casella(FinestraTavola& finestra, const disegno::Controllo& c, int id) : finestra_(finestra), c_(c) {
+Casella::Casella(FinestraTavola& finestra, const disegno::Controllo& c, int id) : finestra_(finestra), c_(c), id_(id) {}
+
+void Casella::crea() {
     hwnd_ = CreateWindowExW(0, WC_EDITW, L"",
                             WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER | WS_CLIPSIBLINGS | ES_CENTER | ES_AUTOHSCROLL,
-                            0, 0, 0, 0, finestra.hwnd(), reinterpret_cast<HMENU>(INT_PTR(id)),
+                            0, 0, 0, 0, finestra_.hwnd(), reinterpret_cast<HMENU>(INT_PTR(id_)),
                             GetModuleHandleW(nullptr), nullptr);
     SendMessageW(hwnd_, EM_SETLIMITTEXT, kCifreRisposta, 0);
     SetWindowSubclass(hwnd_, procCasella, 0, reinterpret_cast<DWORD_PTR>(this));
-    if (c.nomeAccessibile) finestra_.accessibile().nome(hwnd_, largo(c.nomeAccessibile));
-    if (c.descrizione) finestra_.accessibile().descrizione(hwnd_, largo(c.descrizione));
+    if (c_.nomeAccessibile) finestra_.accessibile().nome(hwnd_, largo(c_.nomeAccessibile));
+    if (c_.descrizione) finestra_.accessibile().descrizione(hwnd_, largo(c_.descrizione));
 }
 
 Casella::~Casella() {
+    if (!hwnd_) return;
     finestra_.accessibile().dimentica(hwnd_);
     RemoveWindowSubclass(hwnd_, procCasella, 0);
     DestroyWindow(hwnd_);
 }
 
-std::string Casella::Text() const { return stretto(testoDi(hwnd_)); }
+std::string Casella::Text() const {
+    finestra_.prepara();
+    return stretto(testoDi(hwnd_));
+}
 
-void Casella::setText(const std::string& testo) { SetWindowTextW(hwnd_, largo(testo).c_str()); }
+void Casella::setText(const std::string& testo) {
+    finestra_.prepara();
+    SetWindowTextW(hwnd_, largo(testo).c_str());
+}
 
-void Casella::SetFocus() { ::SetFocus(hwnd_); }
+void Casella::SetFocus() {
+    finestra_.prepara();
+    ::SetFocus(hwnd_);
+}
 
-bool Casella::HasFocus() const { return GetFocus() == hwnd_; }
+bool Casella::HasFocus() const {
+    finestra_.prepara();
+    return GetFocus() == hwnd_;
+}
 
 void Casella::setDescrizione(const std::string& descrizione) {
+    finestra_.prepara();
     finestra_.accessibile().descrizione(hwnd_, largo(descrizione));
 }
 

@@ -19,6 +19,7 @@ class FinestraTavola;
 
 class Casella : public forma::Casella {
 public:
+    // The box's window is made by crea(), once the window has its own.
     Casella(FinestraTavola& finestra, const disegno::Controllo& controllo, int id);
     ~Casella() override;
     Casella(const Casella&) = delete;
@@ -32,6 +33,7 @@ public:
 
     const disegno::Controllo& controllo() const { return c_; }
     HWND hwnd() const { return hwnd_; }
+    void crea();
     void disponi();
 
     // The character code of a character message, as the flow numbers keys.
@@ -46,6 +48,7 @@ private:
 
     FinestraTavola& finestra_;
     const disegno::Controllo& c_;
+    int id_;
     HWND hwnd_ = nullptr;
     std::wstring ammesso_; // the last text the box accepted
     bool controllando_ = false;

@@ -17,19 +17,24 @@ void Etichetta::registra(HINSTANCE istanza) {
 }
 
 Etichetta::Etichetta(FinestraTavola& finestra, const disegno::Controllo& c, int id)
-    : finestra_(finestra), c_(c), testo_(largo(c.testo)), colore_(c.colore.value_or(kTestoFinestra)),
+    : finestra_(finestra), c_(c), id_(id), testo_(largo(c.testo)), colore_(c.colore.value_or(kTestoFinestra)),
       // Only the labels that show a tooltip or their own pointer take the
       // mouse; the others let it through to the window, whose pointer shows.
       mouse_(c.suggerimento || c.puntatore != disegno::Puntatore::Finestra) {
+    if (c.nomeAccessibile) nomeProprio_ = largo(c.nomeAccessibile);
+}
+
+void Etichetta::crea() {
     hwnd_ = CreateWindowExW(0, kClasse, testo_.c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0, 0, 0,
-                            finestra.hwnd(), reinterpret_cast<HMENU>(INT_PTR(id)), GetModuleHandleW(nullptr), this);
+                            finestra_.hwnd(), reinterpret_cast<HMENU>(INT_PTR(id_)), GetModuleHandleW(nullptr), this);
     finestra_.accessibile().ruolo(hwnd_, ROLE_SYSTEM_STATICTEXT);
-    if (c.nomeAccessibile) setNomeAccessibile(c.nomeAccessibile);
-    if (c.descrizione || c.suggerimento)
-        finestra_.accessibile().descrizione(hwnd_, largo(c.descrizione ? c.descrizione : c.suggerimento));
+    if (nomeProprio_) finestra_.accessibile().nome(hwnd_, *nomeProprio_);
+    if (c_.descrizione || c_.suggerimento)
+        finestra_.accessibile().descrizione(hwnd_, largo(c_.descrizione ? c_.descrizione : c_.suggerimento));
 }
 
 Etichetta::~Etichetta() {
+    if (!hwnd_) return;
     finestra_.accessibile().dimentica(hwnd_);
     DestroyWindow(hwnd_);
 }
@@ -37,6 +42,7 @@ Etichetta::~Etichetta() {
 std::string Etichetta::Caption() const { return stretto(testo_); }
 
 void Etichetta::setCaption(const std::string& testo) {
+    finestra_.prepara();
     std::wstring nuovo = largo(testo);
     if (nuovo == testo_) return;
     testo_ = std::move(nuovo);
@@ -55,14 +61,16 @@ void Etichetta::setCaption(const std::string& testo) {
 }
 
 void Etichetta::setForeColor(Colore colore) {
+    finestra_.prepara();
     if (colore == colore_) return;
     colore_ = colore;
     InvalidateRect(hwnd_, nullptr, FALSE);
 }
 
+// Kept until the label's window is made.
 void Etichetta::setNomeAccessibile(const std::string& nome) {
-    nomeProprio_ = true;
-    finestra_.accessibile().nome(hwnd_, largo(nome));
+    nomeProprio_ = largo(nome);
+    if (hwnd_) finestra_.accessibile().nome(hwnd_, *nomeProprio_);
 }
 
 UINT Etichetta::formato() const {

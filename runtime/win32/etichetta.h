@@ -10,6 +10,7 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 
 #include "runtime/forma.h"
@@ -21,6 +22,7 @@ class FinestraTavola;
 
 class Etichetta : public forma::Etichetta {
 public:
+    // The label's window is made by crea(), once the window has its own.
     Etichetta(FinestraTavola& finestra, const disegno::Controllo& controllo, int id);
     ~Etichetta() override;
     Etichetta(const Etichetta&) = delete;
@@ -34,6 +36,7 @@ public:
 
     const disegno::Controllo& controllo() const { return c_; }
     HWND hwnd() const { return hwnd_; }
+    void crea();
     // Places the label at the window's DPI (and sizes it to its caption).
     void disponi();
     // The width its whole caption needs, never below the design's (pixels).
@@ -51,10 +54,11 @@ private:
 
     FinestraTavola& finestra_;
     const disegno::Controllo& c_;
+    int id_;
     HWND hwnd_ = nullptr;
     std::wstring testo_;
     Colore colore_;
-    bool nomeProprio_ = false;
+    std::optional<std::wstring> nomeProprio_; // the name it was given, if any
     bool mouse_ = false; // takes the mouse (a tooltip, a pointer of its own)
     int intera_ = 0;
 };

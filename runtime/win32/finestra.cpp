@@ -26,6 +26,22 @@ constexpr DWORD kStile = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBO
 constexpr UINT_PTR kIdTimer1 = 1;
 constexpr UINT kPasso = WM_APP + 1; // a step of Sistema::poi
 
+// The windows made and not yet prepared, each by its thread timer.
+std::vector<std::pair<UINT_PTR, FinestraTavola*>> inAttesa;
+
+BOOL CALLBACK visibile(HWND w, LPARAM trovata) {
+    if (!IsWindowVisible(w)) return TRUE;
+    *reinterpret_cast<bool*>(trovata) = true;
+    return FALSE;
+}
+
+// Some window of this thread shows, and none has anything left to paint.
+bool dipintoQualcosa() {
+    bool trovata = false;
+    EnumThreadWindows(GetCurrentThreadId(), visibile, reinterpret_cast<LPARAM>(&trovata));
+    return trovata && !HIWORD(GetQueueStatus(QS_PAINT));
+}
+
 template <typename T>
 T& trova(const std::vector<std::unique_ptr<T>>& controlli, std::string_view nome, const char* tipo) {
     for (const auto& c : controlli)
@@ -43,9 +59,15 @@ Timer::Timer(FinestraTavola& finestra, std::string nome, UINT_PTR id, UINT inter
 void Timer::setEnabled(bool abilitato) {
     if (abilitato == attivo_) return;
     attivo_ = abilitato;
-    // Enabling restarts the interval, as a timer control does.
+    // Enabling restarts the interval, as a timer control does. Before the
+    // window is made, it starts with it.
+    if (!finestra_.hwnd()) return;
     if (abilitato) SetTimer(finestra_.hwnd(), id_, intervallo_, nullptr);
     else KillTimer(finestra_.hwnd(), id_);
+}
+
+void Timer::avvia() {
+    if (attivo_) SetTimer(finestra_.hwnd(), id_, intervallo_, nullptr);
 }
 
 // ---- The window ----
@@ -61,33 +83,8 @@ void FinestraTavola::registra(HINSTANCE istanza) {
     Etichetta::registra(istanza);
 }
 
-FinestraTavola::FinestraTavola(HINSTANCE istanza, const TestiScuola& menu) {
-    hwnd_ = CreateWindowExW(0, kClasseTavola, largo(kCaptionFinestra).c_str(), kStile, CW_USEDEFAULT, CW_USEDEFAULT, 100, 100, nullptr,
-                            nullptr, istanza, this);
-    if (!hwnd_) throw std::runtime_error("CreateWindowExW");
-    aspetto_ = std::make_unique<Aspetto>(GetDpiForWindow(hwnd_));
-    menu_ = std::make_unique<BarraMenu>(menu);
-    menu_->adatta(aspetto_->dpi());
-    SetMenu(hwnd_, menu_->menu()); // destroyed with the window
-    costruisci();
-    disponi();
-    dimensionaFinestra(nullptr);
-}
-
-FinestraTavola::~FinestraTavola() {
-    eventi_ = nullptr;
-    if (timer1_) timer1_->setEnabled(false);
-    // The controls go first, each forgetting what a screen reader was told.
-    etichette_.clear();
-    txtAnswer_.reset();
-    pulsanti_.clear();
-    barre_.clear();
-    for (HWND h : {linea_, immagine_, annuncio_}) accessibile_.dimentica(h);
-    if (suggerimenti_) DestroyWindow(suggerimenti_);
-    DestroyWindow(hwnd_);
-}
-
-void FinestraTavola::costruisci() {
+FinestraTavola::FinestraTavola(HINSTANCE istanza, std::function<const TestiScuola&()> testiScuola)
+    : istanza_(istanza), testiScuola_(std::move(testiScuola)) {
     for (std::size_t k = 0; k < kBarre.size(); ++k)
         barre_.push_back(std::make_unique<Barra>(*this, kBarre[k], kIdPrimaBarra + int(k) + 1));
     for (std::size_t i = 0; i < kControlli.size(); ++i) {
@@ -105,7 +102,88 @@ void FinestraTavola::costruisci() {
         }
     }
     if (!txtAnswer_) throw std::logic_error("Il disegno non ha la casella della risposta");
-    const HINSTANCE istanza = GetModuleHandleW(nullptr);
+    timer1_ = std::make_unique<Timer>(*this, kTimer1.nome, kIdTimer1, UINT(kTimer1.intervallo));
+    timer1_->setEnabled(kTimer1.abilitato);
+    // Prepared at the first tick that finds a window of the thread painted,
+    // which is the name prompt that the flow opens first (a modal dialog
+    // shows when its queue first goes empty, so the first ticks may come
+    // before it does).
+    aspetta();
+}
+
+void FinestraTavola::aspetta() {
+    if (attesa_) return;
+    attesa_ = SetTimer(nullptr, 0, USER_TIMER_MINIMUM, quandoLibero);
+    if (attesa_) inAttesa.emplace_back(attesa_, this);
+}
+
+void FinestraTavola::smetti() {
+    if (!attesa_) return;
+    KillTimer(nullptr, attesa_);
+    inAttesa.erase(std::find(inAttesa.begin(), inAttesa.end(), std::make_pair(attesa_, this)));
+    attesa_ = 0;
+}
+
+// What waits for a painted window: the window's preparation before it
+// shows, its tooltips after.
+void CALLBACK FinestraTavola::quandoLibero(HWND, UINT, UINT_PTR attesa, DWORD) {
+    const auto f = std::find_if(inAttesa.begin(), inAttesa.end(), [attesa](const auto& a) { return a.first == attesa; });
+    if (f == inAttesa.end() || !dipintoQualcosa()) return;
+    FinestraTavola& finestra = *f->second;
+    finestra.smetti();
+    try {
+        if (!finestra.preparata_) finestra.prepara();
+        else finestra.suggerisci();
+    } catch (const std::exception& e) {
+        fatale(L"Errore di run-time: " + largo(e.what()));
+    }
+}
+
+void FinestraTavola::prepara() {
+    if (preparata_) return;
+    preparata_ = true;
+    smetti();
+    static const bool registrate = (registra(istanza_), true);
+    (void)registrate;
+    hwnd_ = CreateWindowExW(0, kClasseTavola, largo(kCaptionFinestra).c_str(), kStile, CW_USEDEFAULT, CW_USEDEFAULT, 100,
+                            100, nullptr, nullptr, istanza_, this);
+    if (!hwnd_) throw std::runtime_error("CreateWindowExW");
+    aspetto_ = std::make_unique<Aspetto>(GetDpiForWindow(hwnd_));
+    menu_ = std::make_unique<BarraMenu>(testiScuola_());
+    menu_->adatta(aspetto_->dpi());
+    SetMenu(hwnd_, menu_->menu()); // destroyed with the window
+    costruisci();
+    disponi();
+    dimensionaFinestra(nullptr);
+}
+
+FinestraTavola::~FinestraTavola() {
+    eventi_ = nullptr;
+    smetti();
+    if (timer1_) timer1_->setEnabled(false);
+    // The controls go first, each forgetting what a screen reader was told.
+    etichette_.clear();
+    txtAnswer_.reset();
+    pulsanti_.clear();
+    barre_.clear();
+    for (HWND h : {linea_, immagine_, annuncio_}) accessibile_.dimentica(h);
+    if (suggerimenti_) DestroyWindow(suggerimenti_);
+    if (hwnd_) DestroyWindow(hwnd_);
+}
+
+// The controls' windows, in the design's order.
+void FinestraTavola::costruisci() {
+    for (const auto& b : barre_) b->crea();
+    auto etichetta = etichette_.begin();
+    auto pulsante = pulsanti_.begin();
+    for (const Controllo& c : kControlli) {
+        switch (c.tipo) {
+        case TipoControllo::Etichetta: (*etichetta++)->crea(); break;
+        case TipoControllo::Casella: txtAnswer_->crea(); break;
+        case TipoControllo::Pulsante: (*pulsante++)->crea(); break;
+        }
+    }
+    const HINSTANCE istanza = istanza_;
     linea_ = CreateWindowExW(0, kClasseLinea, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0, 0, 0, hwnd_,
                              reinterpret_cast<HMENU>(INT_PTR(kIdLinea)), istanza, this);
     accessibile_.nome(linea_, largo(kLineaNome));
@@ -118,14 +196,6 @@ void FinestraTavola::costruisci() {
     annuncio_ = CreateWindowExW(0, WC_STATICW, L"", WS_CHILD | SS_NOPREFIX, 0, 0, 1, 1, hwnd_,
                                 reinterpret_cast<HMENU>(INT_PTR(kIdAnnuncio)), istanza, nullptr);
 
-    suggerimenti_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
-                                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd_, nullptr,
-                                    istanza, nullptr);
-    for (const auto& e : etichette_) suggerimento(e->hwnd(), e->controllo().suggerimento);
-    suggerimento(txtAnswer_->hwnd(), txtAnswer_->controllo().suggerimento);
-    for (const auto& p : pulsanti_) suggerimento(p->hwnd(), p->controllo().suggerimento);
-    suggerimento(immagine_, kImmagineSuggerimento);
-
     // Stacked as they were made, the last on top: where two controls meet,
     // the later one shows whole (the clock's border under "Tempo restante",
     // the line over the numerator's label).
@@ -135,13 +205,27 @@ void FinestraTavola::costruisci() {
     for (HWND h : {immagine_, linea_}) ordine.push_back(h);
     for (HWND h : ordine) SetWindowPos(h, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 
-    timer1_ = std::make_unique<Timer>(*this, kTimer1.nome, kIdTimer1, UINT(kTimer1.intervallo));
-    timer1_->setEnabled(kTimer1.abilitato);
+    timer1_->avvia();
     for (const auto& p : pulsanti_) p->setEnabled(p->controllo().abilitato);
 }
 
+// The tooltips, which nothing needs before the pointer rests on the shown
+// window: made once it has painted.
+void FinestraTavola::suggerisci() {
+    if (suggerimenti_) return;
+    suggerimenti_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+                                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd_, nullptr,
+                                    istanza_, nullptr);
+    if (!suggerimenti_) return;
+    SendMessageW(suggerimenti_, TTM_SETMAXTIPWIDTH, 0, aspetto_->scala(400));
+    for (const auto& e : etichette_) suggerimento(e->hwnd(), e->controllo().suggerimento);
+    suggerimento(txtAnswer_->hwnd(), txtAnswer_->controllo().suggerimento);
+    for (const auto& p : pulsanti_) suggerimento(p->hwnd(), p->controllo().suggerimento);
+    suggerimento(immagine_, kImmagineSuggerimento);
+}
+
 void FinestraTavola::suggerimento(HWND controllo, const char* testo) {
-    if (!testo || !suggerimenti_) return;
+    if (!testo) return;
     const std::wstring w = largo(testo);
     TOOLINFOW info{};
     info.cbSize = sizeof info;
@@ -269,31 +353,38 @@ forma::Timer& FinestraTavola::timer(std::string_view nome) {
 }
 
 std::string FinestraTavola::Caption() const {
+    if (!hwnd_) return kCaptionFinestra; // the caption it is made with
     std::wstring t(std::size_t(GetWindowTextLengthW(hwnd_)) + 1, L'\0');
     t.resize(std::size_t(GetWindowTextW(hwnd_, t.data(), int(t.size()))));
     return stretto(t);
 }
 
-void FinestraTavola::setCaption(const std::string& testo) { SetWindowTextW(hwnd_, largo(testo).c_str()); }
+void FinestraTavola::setCaption(const std::string& testo) {
+    prepara();
+    SetWindowTextW(hwnd_, largo(testo).c_str());
+}
 
-bool FinestraTavola::Minimizzata() const { return IsIconic(hwnd_) != FALSE; }
+bool FinestraTavola::Minimizzata() const { return hwnd_ && IsIconic(hwnd_); }
 
 void FinestraTavola::Show() {
     if (scaricata_) return;
+    prepara();
     ShowWindow(hwnd_, SW_SHOWNORMAL);
     SetForegroundWindow(hwnd_); // the keyboard belongs to the game as soon as it shows
     minimizzata_ = Minimizzata();
     mostrata_ = true;
+    aspetta(); // for the tooltips
     riporta([](forma::Eventi& e) { e.Mostrata(); });
 }
 
 void FinestraTavola::Unload() {
     scaricata_ = true;
     timer1_->setEnabled(false);
-    ShowWindow(hwnd_, SW_HIDE);
+    if (hwnd_) ShowWindow(hwnd_, SW_HIDE);
 }
 
 void FinestraTavola::annuncia(const std::string& parole) {
+    prepara();
     const std::wstring w = largo(parole);
     SetWindowTextW(annuncio_, w.c_str());
     NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, annuncio_, OBJID_CLIENT, CHILDID_SELF);
@@ -555,19 +646,27 @@ LRESULT CALLBACK FinestraTavola::procImmagine(HWND hwnd, UINT msg, WPARAM wp, LP
 
 // ---- The window system ----
 
-Sistema::Sistema(HINSTANCE istanza, TestiScuola menu) : istanza_(istanza), menu_(std::move(menu)) {
-    FinestraTavola::registra(istanza);
-    registraClasse(istanza, kClassePoi, procPoi);
-    poi_ = CreateWindowExW(0, kClassePoi, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, istanza, nullptr);
-}
+Sistema::Sistema(HINSTANCE istanza, std::function<TestiScuola()> leggiTestiScuola)
+    : istanza_(istanza), leggiTestiScuola_(std::move(leggiTestiScuola)) {}
 
 Sistema::~Sistema() {
     if (poi_) DestroyWindow(poi_);
 }
 
-std::unique_ptr<forma::Forma> Sistema::nuovaForma() { return std::make_unique<FinestraTavola>(istanza_, menu_); }
+const TestiScuola& Sistema::testiScuola() {
+    if (!testiScuola_) testiScuola_ = leggiTestiScuola_();
+    return *testiScuola_;
+}
+
+std::unique_ptr<forma::Forma> Sistema::nuovaForma() {
+    return std::make_unique<FinestraTavola>(istanza_, [this]() -> const TestiScuola& { return testiScuola(); });
+}
 
 void Sistema::poi(std::function<void()> passo) {
+    if (!poi_) {
+        registraClasse(istanza_, kClassePoi, procPoi);
+        poi_ = CreateWindowExW(0, kClassePoi, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, istanza_, nullptr);
+    }
     auto* p = new std::function<void()>(std::move(passo));
     if (!PostMessageW(poi_, kPasso, 0, reinterpret_cast<LPARAM>(p))) delete p;
 }

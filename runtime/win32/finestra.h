@@ -5,6 +5,13 @@
 // DPI changes. It reports the flow's events (forma::Eventi) and does what
 // the flow tells it (forma::Forma); nothing of the game's rules is here.
 //
+// The flow opens the name prompt before anything of the window shows, so
+// the window is prepared (made, with its menu bar and controls, and laid
+// out) only once the prompt has painted and the thread has nothing else to
+// do: the pupil's time at the prompt prepares it. Any call of the flow that
+// needs the window before then prepares it at once. The tooltips are made
+// once the window has shown and painted.
+//
 // The keyboard, as the flow's contract has it: Enter with any modifier goes
 // to Invio() before the control with the focus sees it; Tab and Shift+Tab
 // follow the design's tab order (cmdExit, cmdNext, txtAnswer); Alt with a
@@ -15,7 +22,9 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +53,8 @@ public:
     void setEnabled(bool abilitato) override;
     const std::string& nome() const { return nome_; }
     UINT_PTR id() const { return id_; }
+    // Starts it, where enabled, once the window is made.
+    void avvia();
 
 private:
     FinestraTavola& finestra_;
@@ -55,12 +66,15 @@ private:
 
 class FinestraTavola : public forma::Forma {
 public:
-    FinestraTavola(HINSTANCE istanza, const TestiScuola& menu);
+    // The controls are made here, their windows when the window is prepared;
+    // the school's menu texts are asked for then.
+    FinestraTavola(HINSTANCE istanza, std::function<const TestiScuola&()> testiScuola);
     ~FinestraTavola() override;
     FinestraTavola(const FinestraTavola&) = delete;
     FinestraTavola& operator=(const FinestraTavola&) = delete;
 
-    // Registers the window classes, once per process.
+    // Registers the window classes: once per process, when the first
+    // window is prepared.
     static void registra(HINSTANCE istanza);
 
     forma::Etichetta& etichetta(std::string_view nome) override;
@@ -76,6 +90,10 @@ public:
     void Unload() override;
     void annuncia(const std::string& parole) override;
     void collega(forma::Eventi* eventi) override { eventi_ = eventi; }
+
+    // Makes the window and its controls' windows, once; the controls call
+    // it before whatever needs their window.
+    void prepara();
 
     // ---- For the controls ----
     HWND hwnd() const { return hwnd_; }
@@ -97,6 +115,10 @@ private:
     static LRESULT CALLBACK procTavola(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
     static LRESULT CALLBACK procLinea(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
     static LRESULT CALLBACK procImmagine(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+    static void CALLBACK quandoLibero(HWND, UINT, UINT_PTR attesa, DWORD);
+    void aspetta();
+    void smetti();
+    void suggerisci();
     LRESULT messaggio(UINT msg, WPARAM wp, LPARAM lp);
 
     void costruisci();
@@ -113,6 +135,10 @@ private:
     // Runs a report to the flow: an exception never crosses the dispatch.
     template <typename F> void riporta(F&& f);
 
+    HINSTANCE istanza_;
+    std::function<const TestiScuola&()> testiScuola_;
+    UINT_PTR attesa_ = 0; // the thread timer of what waits for a painted window
+    bool preparata_ = false;
     HWND hwnd_ = nullptr;
     std::unique_ptr<Aspetto> aspetto_;
     std::unique_ptr<BarraMenu> menu_;
@@ -133,10 +159,12 @@ private:
 };
 
 // The window system: it makes windows Tavola and runs a step after the
-// current event, through a message-only window of its own.
+// current event, through a message-only window of its own, made for the
+// first step. The school's menu texts are read once, when the first window
+// is prepared.
 class Sistema : public forma::Sistema {
 public:
-    Sistema(HINSTANCE istanza, TestiScuola menu);
+    Sistema(HINSTANCE istanza, std::function<TestiScuola()> leggiTestiScuola);
     ~Sistema() override;
     std::unique_ptr<forma::Forma> nuovaForma() override;
     void poi(std::function<void()> passo) override;
@@ -144,7 +172,9 @@ public:
 private:
     static LRESULT CALLBACK procPoi(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
     HINSTANCE istanza_;
-    TestiScuola menu_;
+    const TestiScuola& testiScuola();
+    std::function<TestiScuola()> leggiTestiScuola_;
+    std::optional<TestiScuola> testiScuola_;
     HWND poi_ = nullptr;
 };
 

@@ -8,7 +8,6 @@
 
 #include <windows.h>
 #include <commctrl.h>
-#include <objbase.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -50,8 +49,6 @@ bool guastoDiProva() {
 } // namespace
 
 int WINAPI wWinMain(HINSTANCE istanza, HINSTANCE, PWSTR, int) {
-    // The accessibility property service is a COM object.
-    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     INITCOMMONCONTROLSEX controlli{};
     controlli.dwSize = sizeof controlli;
     controlli.dwICC = ICC_STANDARD_CLASSES | ICC_BAR_CLASSES;
@@ -64,7 +61,7 @@ int WINAPI wWinMain(HINSTANCE istanza, HINSTANCE, PWSTR, int) {
     Generatore generatore;
     try {
         // The school's menu texts, from %ProgramData%\Vorbello\vorbello.ini.
-        win32::Sistema sistema(istanza, leggiTestiScuola());
+        win32::Sistema sistema(istanza, [] { return leggiTestiScuola(); });
         Gioco gioco(sistema, dialoghi, piattaforma, generatore);
         gioco.avvia();
         MSG m;

@@ -28,33 +28,50 @@ void riempi(HDC dc, const RECT& r, COLORREF colore) {
 } // namespace
 
 Pulsante::Pulsante(FinestraTavola& finestra, const disegno::Controllo& c, int id, Facce facce)
-    : finestra_(finestra), c_(c), facce_(facce), testo_(largo(c.testo)) {
+    : finestra_(finestra), c_(c), id_(id), facce_(facce), testo_(largo(c.testo)) {
     if (auto e = testo_.find(L'&'); e != std::wstring::npos && e + 1 < testo_.size()) accesso_ = towupper(testo_[e + 1]);
+}
+
+void Pulsante::crea() {
     hwnd_ = CreateWindowExW(0, WC_BUTTONW, testo_.c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | BS_OWNERDRAW,
-                            0, 0, 0, 0, finestra.hwnd(), reinterpret_cast<HMENU>(INT_PTR(id)),
+                            0, 0, 0, 0, finestra_.hwnd(), reinterpret_cast<HMENU>(INT_PTR(id_)),
                             GetModuleHandleW(nullptr), nullptr);
     SetWindowSubclass(hwnd_, procPulsante, 0, reinterpret_cast<DWORD_PTR>(this));
     Accessibile& acc = finestra_.accessibile();
     acc.ruolo(hwnd_, ROLE_SYSTEM_PUSHBUTTON); // owner-drawn buttons would say "client"
-    if (c.nomeAccessibile) acc.nome(hwnd_, largo(c.nomeAccessibile));
-    if (c.descrizione) acc.descrizione(hwnd_, largo(c.descrizione));
+    if (c_.nomeAccessibile) acc.nome(hwnd_, largo(c_.nomeAccessibile));
+    if (c_.descrizione) acc.descrizione(hwnd_, largo(c_.descrizione));
 }
 
 Pulsante::~Pulsante() {
+    if (!hwnd_) return;
     finestra_.accessibile().dimentica(hwnd_);
     RemoveWindowSubclass(hwnd_, procPulsante, 0);
     DestroyWindow(hwnd_);
 }
 
-bool Pulsante::Enabled() const { return IsWindowEnabled(hwnd_) != FALSE; }
+bool Pulsante::Enabled() const {
+    finestra_.prepara();
+    return IsWindowEnabled(hwnd_) != FALSE;
+}
 
-void Pulsante::setEnabled(bool abilitato) { EnableWindow(hwnd_, abilitato ? TRUE : FALSE); }
+void Pulsante::setEnabled(bool abilitato) {
+    finestra_.prepara();
+    EnableWindow(hwnd_, abilitato ? TRUE : FALSE);
+}
 
-void Pulsante::SetFocus() { ::SetFocus(hwnd_); }
+void Pulsante::SetFocus() {
+    finestra_.prepara();
+    ::SetFocus(hwnd_);
+}
 
-bool Pulsante::HasFocus() const { return GetFocus() == hwnd_; }
+bool Pulsante::HasFocus() const {
+    finestra_.prepara();
+    return GetFocus() == hwnd_;
+}
 
 void Pulsante::setDescrizione(const std::string& descrizione) {
+    finestra_.prepara();
     finestra_.accessibile().descrizione(hwnd_, largo(descrizione));
 }
 

@@ -22,6 +22,7 @@ struct Facce {
 
 class Pulsante : public forma::Pulsante {
 public:
+    // The button's window is made by crea(), once the window has its own.
     Pulsante(FinestraTavola& finestra, const disegno::Controllo& controllo, int id, Facce facce);
     ~Pulsante() override;
     Pulsante(const Pulsante&) = delete;
@@ -35,6 +36,7 @@ public:
 
     const disegno::Controllo& controllo() const { return c_; }
     HWND hwnd() const { return hwnd_; }
+    void crea();
     // The letter after the ampersand of the caption, upper case.
     wchar_t tastoAccesso() const { return accesso_; }
     void disponi();
@@ -46,6 +48,7 @@ private:
 
     FinestraTavola& finestra_;
     const disegno::Controllo& c_;
+    int id_;
     Facce facce_;
     HWND hwnd_ = nullptr;
     std::wstring testo_;

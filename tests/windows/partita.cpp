@@ -21,6 +21,7 @@
 //                          DIR/NAME.pronto and waits for DIR/NAME.fatto
 
 #include <windows.h>
+#include <commctrl.h>
 
 #include <cmath>
 #include <fstream>
@@ -39,6 +40,25 @@ using namespace prova;
 namespace {
 
 constexpr const wchar_t* kTavola = L"VorbelloTavola";
+
+// The tooltip window the game window owns, if it has made it.
+HWND suggerimentiDi(HWND tavola) {
+    struct Cerca {
+        HWND tavola, trovata = nullptr;
+    } cerca{tavola};
+    EnumThreadWindows(
+        GetWindowThreadProcessId(tavola, nullptr),
+        [](HWND w, LPARAM dati) -> BOOL {
+            auto* c = reinterpret_cast<Cerca*>(dati);
+            wchar_t classe[32] = L"";
+            GetClassNameW(w, classe, 32);
+            if (_wcsicmp(classe, TOOLTIPS_CLASSW) != 0 || GetWindow(w, GW_OWNER) != c->tavola) return TRUE;
+            c->trovata = w;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&cerca));
+    return cerca.trovata;
+}
 
 // The answer to the problem on show, read from its labels.
 int risposta(HWND t) {
@@ -192,6 +212,18 @@ int partita(const std::wstring& programma) {
     e.uguale(descrizioneAccessibile(controllo(t, "lblScore")), L"Questo è il tuo punteggio. Forza con il  record",
              "and its description is its tooltip");
     e.uguale(nomeAccessibile(GetDlgItem(t, vorbello::win32::kIdImmagine)), L"Cronometro", "the stopwatch's name");
+    // The tooltips come once the window has painted: one for each control
+    // the design gives one, and the stopwatch's.
+    LRESULT conSuggerimento = 1;
+    for (const auto& c : vorbello::disegno::kControlli)
+        if (c.suggerimento) ++conSuggerimento;
+    LRESULT suggerimenti = 0;
+    aspetta([&] {
+        HWND s = suggerimentiDi(t);
+        return s && (suggerimenti = SendMessageW(s, TTM_GETTOOLCOUNT, 0, 0)) == conSuggerimento;
+    });
+    e.verifica(suggerimenti == conSuggerimento, "the window's tooltips: " + std::to_string(suggerimenti) + " of " +
+                                                    std::to_string(conSuggerimento));
     int mostrate = 0;
     for (std::size_t k = 1; k <= vorbello::disegno::kBarre.size(); ++k) {
         HWND b = GetDlgItem(t, vorbello::win32::kIdPrimaBarra + int(k));
