@@ -72,5 +72,5 @@ if [ -x "$qt/vorbello" ] && [ -f "$qt/bench/libvorbello_pilota.so" ]; then
             VORBELLO_DATI=$tmp/dati VORBELLO_PILOTA=finestra LD_PRELOAD=$qt/bench/libvorbello_pilota.so QT_QPA_PLATFORM=xcb \
                 /usr/bin/time -v "$qt/vorbello" 2>&1 >/dev/null | awk '/Maximum resident/ {print $6}'
         done | sort -n | sed -n 4p)
-    printf "  %-10s %9d kB   %8d bytes   (the Qt program, median of 7)\n" "Qt" "$m" "$(stat -c %s "$qt/vorbello")"
+    printf "  %-10s %9d kB   %8d bytes   (the Qt program, median of 7)\n" "Qt" "$m" "$(stat -L -c %s "$qt/vorbello")"
 fi
