@@ -171,18 +171,13 @@ FinestraTavola::~FinestraTavola() {
     if (hwnd_) DestroyWindow(hwnd_);
 }
 
-// The controls' windows, in the design's order.
+// The controls' windows, stacked as the design has them, the last on top:
+// where two controls meet, the later one shows whole (the clock's border
+// under "Tempo restante", the line over the numerator's label). A new child
+// window goes to the bottom of its siblings (as a dialog's controls go in
+// its template's order, the first on top), so they are made from the top
+// down and need no restacking.
 void FinestraTavola::costruisci() {
-    for (const auto& b : barre_) b->crea();
-    auto etichetta = etichette_.begin();
-    auto pulsante = pulsanti_.begin();
-    for (const Controllo& c : kControlli) {
-        switch (c.tipo) {
-        case TipoControllo::Etichetta: (*etichetta++)->crea(); break;
-        case TipoControllo::Casella: txtAnswer_->crea(); break;
-        case TipoControllo::Pulsante: (*pulsante++)->crea(); break;
-        }
-    }
     const HINSTANCE istanza = istanza_;
     linea_ = CreateWindowExW(0, kClasseLinea, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0, 0, 0, hwnd_,
                              reinterpret_cast<HMENU>(INT_PTR(kIdLinea)), istanza, this);
@@ -192,18 +187,19 @@ void FinestraTavola::costruisci() {
     accessibile_.nome(immagine_, largo(kImmagineNome));
     accessibile_.descrizione(immagine_, largo(kImmagineSuggerimento));
     accessibile_.ruolo(immagine_, ROLE_SYSTEM_GRAPHIC);
+    auto etichetta = etichette_.rbegin();
+    auto pulsante = pulsanti_.rbegin();
+    for (auto c = kControlli.rbegin(); c != kControlli.rend(); ++c) {
+        switch (c->tipo) {
+        case TipoControllo::Etichetta: (*etichetta++)->crea(); break;
+        case TipoControllo::Casella: txtAnswer_->crea(); break;
+        case TipoControllo::Pulsante: (*pulsante++)->crea(); break;
+        }
+    }
+    for (auto b = barre_.rbegin(); b != barre_.rend(); ++b) (*b)->crea();
     // Keeps the last words said, as on Linux; hidden, it takes nothing.
     annuncio_ = CreateWindowExW(0, WC_STATICW, L"", WS_CHILD | SS_NOPREFIX, 0, 0, 1, 1, hwnd_,
                                 reinterpret_cast<HMENU>(INT_PTR(kIdAnnuncio)), istanza, nullptr);
-
-    // Stacked as they were made, the last on top: where two controls meet,
-    // the later one shows whole (the clock's border under "Tempo restante",
-    // the line over the numerator's label).
-    std::vector<HWND> ordine;
-    for (const auto& b : barre_) ordine.push_back(b->hwnd());
-    for (const Controllo& c : kControlli) ordine.push_back(GetDlgItem(hwnd_, idControllo(c.nome)));
-    for (HWND h : {immagine_, linea_}) ordine.push_back(h);
-    for (HWND h : ordine) SetWindowPos(h, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 
     timer1_->avvia();
     for (const auto& p : pulsanti_) p->setEnabled(p->controllo().abilitato);
