@@ -152,8 +152,11 @@ void FinestraTavola::prepara() {
     menu_ = std::make_unique<BarraMenu>(testiScuola_());
     menu_->adatta(aspetto_->dpi());
     SetMenu(hwnd_, menu_->menu()); // destroyed with the window
+    // Laid out first, then each control made in its place: the labels that
+    // size to their caption are measured before their windows exist.
+    disponiEtichette();
     costruisci();
-    disponi();
+    icone();
     dimensionaFinestra(nullptr);
 }
 
@@ -179,10 +182,13 @@ FinestraTavola::~FinestraTavola() {
 // down and need no restacking.
 void FinestraTavola::costruisci() {
     const HINSTANCE istanza = istanza_;
-    linea_ = CreateWindowExW(0, kClasseLinea, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0, 0, 0, hwnd_,
-                             reinterpret_cast<HMENU>(INT_PTR(kIdLinea)), istanza, this);
+    const RECT l = postoLinea(), i = postoImmagine();
+    linea_ = CreateWindowExW(0, kClasseLinea, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, l.left, l.top,
+                             l.right - l.left, l.bottom - l.top, hwnd_, reinterpret_cast<HMENU>(INT_PTR(kIdLinea)),
+                             istanza, this);
     accessibile_.nome(linea_, largo(kLineaNome));
-    immagine_ = CreateWindowExW(0, kClasseImmagine, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0, 0, 0, hwnd_,
+    immagine_ = CreateWindowExW(0, kClasseImmagine, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, i.left, i.top,
+                                i.right - i.left, i.bottom - i.top, hwnd_,
                                 reinterpret_cast<HMENU>(INT_PTR(kIdImmagine)), istanza, this);
     accessibile_.nome(immagine_, largo(kImmagineNome));
     accessibile_.descrizione(immagine_, largo(kImmagineSuggerimento));
@@ -256,32 +262,52 @@ void FinestraTavola::disponiRigaRecord() {
     const std::vector<PostoRiga> posti = disponiRiga(voci, larghezza);
     for (std::size_t k = 0; k < riga.size(); ++k) {
         riga[k]->limita(posti[k].larghezza);
-        RECT r;
-        GetClientRect(riga[k]->hwnd(), &r);
-        voci[k].larghezza = r.right;
+        voci[k].larghezza = riga[k]->larghezza();
         voci[k].riducibile = false;
     }
     const std::vector<PostoRiga> finali = disponiRiga(voci, larghezza);
     for (std::size_t k = 0; k < riga.size(); ++k) riga[k]->sposta(finali[k].sinistra);
 }
 
-void FinestraTavola::disponi() {
-    Aspetto& a = *aspetto_;
-    for (const auto& b : barre_) b->disponi();
+// The labels, measured in the design's fonts, and the record line: their
+// windows move where they are made, and only their rectangles change before.
+void FinestraTavola::disponiEtichette() {
     for (const auto& e : etichette_) e->disponi();
     disponiRigaRecord();
-    txtAnswer_->disponi();
-    for (const auto& p : pulsanti_) p->disponi();
+}
+
+RECT FinestraTavola::postoLinea() const {
+    const Aspetto& a = *aspetto_;
     const int spessore = a.scala(kLineaSpessore);
-    SetWindowPos(linea_, nullptr, a.px(kLineaDa), a.px(kLineaY) - spessore / 2, a.px(kLineaA - kLineaDa), spessore,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
-    SetWindowPos(immagine_, nullptr, a.px(kImmagineL), a.px(kImmagineT), a.px(kImmagineLato), a.px(kImmagineLato),
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    const int x = a.px(kLineaDa), y = a.px(kLineaY) - spessore / 2;
+    return {x, y, x + a.px(kLineaA - kLineaDa), y + spessore};
+}
+
+RECT FinestraTavola::postoImmagine() const {
+    const Aspetto& a = *aspetto_;
+    const int x = a.px(kImmagineL), y = a.px(kImmagineT);
+    return {x, y, x + a.px(kImmagineLato), y + a.px(kImmagineLato)};
+}
+
+// The window's icons at its DPI, for its caption and the task bar.
+void FinestraTavola::icone() {
+    Aspetto& a = *aspetto_;
     SendMessageW(hwnd_, WM_SETICON, ICON_BIG,
                  reinterpret_cast<LPARAM>(a.icona(IDI_VORBELLO, GetSystemMetricsForDpi(SM_CXICON, a.dpi()))));
     SendMessageW(hwnd_, WM_SETICON, ICON_SMALL,
                  reinterpret_cast<LPARAM>(a.icona(IDI_VORBELLO, GetSystemMetricsForDpi(SM_CXSMICON, a.dpi()))));
-    if (suggerimenti_) SendMessageW(suggerimenti_, TTM_SETMAXTIPWIDTH, 0, a.scala(400));
+}
+
+// Everything placed again at a new DPI.
+void FinestraTavola::disponi() {
+    for (const auto& b : barre_) b->disponi();
+    disponiEtichette();
+    txtAnswer_->disponi();
+    for (const auto& p : pulsanti_) p->disponi();
+    for (const auto& [h, r] : {std::pair{linea_, postoLinea()}, std::pair{immagine_, postoImmagine()}})
+        SetWindowPos(h, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    icone();
+    if (suggerimenti_) SendMessageW(suggerimenti_, TTM_SETMAXTIPWIDTH, 0, aspetto_->scala(400));
     InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
