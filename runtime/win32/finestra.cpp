@@ -312,32 +312,35 @@ void FinestraTavola::disponi() {
 }
 
 // The client area as the design has it, the frame around it; where the
-// menu bar takes two lines, the window grows by the difference. A new window
-// stands in the middle of its screen's work area, or at its top-left corner
-// where it is larger.
+// menu bar takes two lines, the window grows by the difference, which shows
+// only once the window has its width. A new window stands in the middle of
+// its screen's work area, or at its top-left corner where it is larger.
 void FinestraTavola::dimensionaFinestra(const RECT* suggerito) {
     Aspetto& a = *aspetto_;
     const int cw = a.px(kLarghezza), ch = a.px(kAltezza);
     RECT r{0, 0, cw, ch};
     AdjustWindowRectExForDpi(&r, kStile, TRUE, 0, a.dpi());
-    int w = r.right - r.left, h = r.bottom - r.top;
-    SetWindowPos(hwnd_, nullptr, 0, 0, w, h, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    RECT cliente;
-    GetClientRect(hwnd_, &cliente);
-    if (cliente.bottom < ch) h += ch - cliente.bottom;
-    int x, y;
-    if (suggerito) {
-        x = suggerito->left;
-        y = suggerito->top;
-    } else {
+    const int w = r.right - r.left;
+    int h = r.bottom - r.top;
+    RECT area{};
+    if (!suggerito) {
         MONITORINFO m{};
         m.cbSize = sizeof m;
         GetMonitorInfoW(MonitorFromWindow(hwnd_, MONITOR_DEFAULTTOPRIMARY), &m);
-        const RECT& area = m.rcWork;
-        x = std::max<int>(area.left, area.left + (area.right - area.left - w) / 2);
-        y = std::max<int>(area.top, area.top + (area.bottom - area.top - h) / 2);
+        area = m.rcWork;
     }
-    SetWindowPos(hwnd_, nullptr, x, y, w, h, SWP_NOZORDER | SWP_NOACTIVATE);
+    const auto colloca = [&] {
+        const int x = suggerito ? suggerito->left : std::max<int>(area.left, area.left + (area.right - area.left - w) / 2);
+        const int y = suggerito ? suggerito->top : std::max<int>(area.top, area.top + (area.bottom - area.top - h) / 2);
+        SetWindowPos(hwnd_, nullptr, x, y, w, h, SWP_NOZORDER | SWP_NOACTIVATE);
+    };
+    colloca();
+    RECT cliente;
+    GetClientRect(hwnd_, &cliente);
+    if (cliente.bottom < ch) {
+        h += ch - cliente.bottom;
+        colloca();
+    }
 }
 
 void FinestraTavola::cambiaDpi(UINT dpi, const RECT* suggerito) {
