@@ -16,7 +16,8 @@
 //   geometria PROGRAM FILE RATIO
 //                          every control within 2 pixels of the Qt window's
 //                          rectangle at that device-pixel ratio (FILE from
-//                          the Qt tests)
+//                          the Qt tests), and stacked as the design lists
+//                          them
 //   schermate PROGRAM DIR  stops at each sight for a screenshot: writes
 //                          DIR/NAME.pronto and waits for DIR/NAME.fatto
 
