@@ -26,7 +26,9 @@ Barra::Barra(FinestraTavola& finestra, const disegno::RigaBarra& riga, int id) :
 }
 
 void Barra::crea() {
-    hwnd_ = CreateWindowExW(0, kClasse, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0, 0, 0, finestra_.hwnd(),
+    const RECT r = posto();
+    hwnd_ = CreateWindowExW(0, kClasse, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, r.left, r.top, r.right - r.left,
+                            r.bottom - r.top, finestra_.hwnd(),
                             reinterpret_cast<HMENU>(INT_PTR(id_)), GetModuleHandleW(nullptr), this);
     finestra_.accessibile().nome(hwnd_, L"Barra da A a B");
 }
@@ -72,7 +74,7 @@ void Barra::cambiato() {
 
 // The bar's window covers its segments from the first left edge to the
 // furthest right one, with one pixel to spare on the right and below.
-void Barra::disponi() {
+RECT Barra::posto() const {
     Aspetto& a = finestra_.aspetto();
     int destra = 0;
     for (const Segmento& s : segmenti_) destra = std::max(destra, s.sinistra + s.larghezza);
@@ -81,7 +83,12 @@ void Barra::disponi() {
     const int y = MulDiv(disegno::kBarraTop, int(a.dpi()), 1440);
     const int w = (MulDiv(destra - sinistra, int(a.dpi()), 1440) + a.scala(1));
     const int h = (MulDiv(disegno::kBarraAltezza, int(a.dpi()), 1440) + a.scala(1));
-    SetWindowPos(hwnd_, nullptr, x, y, w, h, SWP_NOZORDER | SWP_NOACTIVATE);
+    return {x, y, x + w, y + h};
+}
+
+void Barra::disponi() {
+    const RECT r = posto();
+    SetWindowPos(hwnd_, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void Barra::dipingi() {

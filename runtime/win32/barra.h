@@ -36,8 +36,11 @@ public:
 
     const disegno::RigaBarra& riga() const { return riga_; }
     HWND hwnd() const { return hwnd_; }
+    // Made in its place.
     void crea();
     void disponi();
+    // Its rectangle at the window's DPI, in the window's client area.
+    RECT posto() const;
 
     static void registra(HINSTANCE istanza);
 

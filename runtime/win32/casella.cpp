@@ -27,11 +27,13 @@ enum Comando : UINT { kAnnulla = 1, kTaglia, kCopia, kIncolla, kElimina, kSelezi
 Casella::Casella(FinestraTavola& finestra, const disegno::Controllo& c, int id) : finestra_(finestra), c_(c), id_(id) {}
 
 void Casella::crea() {
+    const RECT r = posto();
     hwnd_ = CreateWindowExW(0, WC_EDITW, L"",
                             WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER | WS_CLIPSIBLINGS | ES_CENTER | ES_AUTOHSCROLL,
-                            0, 0, 0, 0, finestra_.hwnd(), reinterpret_cast<HMENU>(INT_PTR(id_)),
+                            r.left, r.top, r.right - r.left, r.bottom - r.top, finestra_.hwnd(), reinterpret_cast<HMENU>(INT_PTR(id_)),
                             GetModuleHandleW(nullptr), nullptr);
     SendMessageW(hwnd_, EM_SETLIMITTEXT, kCifreRisposta, 0);
+    impostaCarattere();
     SetWindowSubclass(hwnd_, procCasella, 0, reinterpret_cast<DWORD_PTR>(this));
     if (c_.nomeAccessibile) finestra_.accessibile().nome(hwnd_, largo(c_.nomeAccessibile));
     if (c_.descrizione) finestra_.accessibile().descrizione(hwnd_, largo(c_.descrizione));
@@ -69,11 +71,21 @@ void Casella::setDescrizione(const std::string& descrizione) {
     finestra_.accessibile().descrizione(hwnd_, largo(descrizione));
 }
 
-void Casella::disponi() {
+RECT Casella::posto() const {
     Aspetto& a = finestra_.aspetto();
-    SetWindowPos(hwnd_, nullptr, a.px(c_.L), a.px(c_.T), a.px(c_.W), a.px(c_.H), SWP_NOZORDER | SWP_NOACTIVATE);
+    return {a.px(c_.L), a.px(c_.T), a.px(c_.L) + a.px(c_.W), a.px(c_.T) + a.px(c_.H)};
+}
+
+void Casella::impostaCarattere() {
+    Aspetto& a = finestra_.aspetto();
     SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(a.font(c_.carattere)), FALSE);
     SendMessageW(hwnd_, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(a.scala(2), a.scala(2)));
+}
+
+void Casella::disponi() {
+    const RECT r = posto();
+    SetWindowPos(hwnd_, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    impostaCarattere();
     InvalidateRect(hwnd_, nullptr, TRUE);
 }
 

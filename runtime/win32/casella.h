@@ -33,8 +33,11 @@ public:
 
     const disegno::Controllo& controllo() const { return c_; }
     HWND hwnd() const { return hwnd_; }
+    // Made in its place, in its font.
     void crea();
     void disponi();
+    // Its rectangle at the window's DPI, in the window's client area.
+    RECT posto() const;
 
     // The character code of a character message, as the flow numbers keys.
     static Intero16 codice(WPARAM carattere);
@@ -45,6 +48,8 @@ private:
     void menuContestuale(LPARAM lp);
     // Takes the text when it is allowed, or puts back the last one that was.
     void controlla();
+    // The font and the margins of the window's DPI.
+    void impostaCarattere();
 
     FinestraTavola& finestra_;
     const disegno::Controllo& c_;

@@ -25,8 +25,8 @@ Etichetta::Etichetta(FinestraTavola& finestra, const disegno::Controllo& c, int 
 }
 
 void Etichetta::crea() {
-    hwnd_ = CreateWindowExW(0, kClasse, testo_.c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0, 0, 0,
-                            finestra_.hwnd(), reinterpret_cast<HMENU>(INT_PTR(id_)), GetModuleHandleW(nullptr), this);
+    hwnd_ = CreateWindowExW(0, kClasse, testo_.c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, posto_.left, posto_.top,
+                            larghezza(), int(posto_.bottom - posto_.top), finestra_.hwnd(), reinterpret_cast<HMENU>(INT_PTR(id_)), GetModuleHandleW(nullptr), this);
     finestra_.accessibile().ruolo(hwnd_, ROLE_SYSTEM_STATICTEXT);
     if (nomeProprio_) finestra_.accessibile().nome(hwnd_, *nomeProprio_);
     if (c_.descrizione || c_.suggerimento)
@@ -83,41 +83,49 @@ UINT Etichetta::formato() const {
 }
 
 // The border and, inside it, a one-pixel indent where the caption is not
-// centred; the caption is measured in the label's own font.
+// centred; the caption is measured in the label's own font, on a memory
+// device context like the screen's, so that the label can be measured
+// before its window is made.
 void Etichetta::disponi() {
     Aspetto& a = finestra_.aspetto();
     int w = a.px(c_.W), h = a.px(c_.H);
     if (c_.adatta) {
-        HDC dc = GetDC(hwnd_);
+        HDC dc = CreateCompatibleDC(nullptr);
         RECT misura{0, 0, 0, 0};
         {
             const Selezione font(dc, a.font(c_.carattere));
             if (!testo_.empty())
                 DrawTextW(dc, testo_.c_str(), int(testo_.size()), &misura, (formato() & ~DT_END_ELLIPSIS) | DT_CALCRECT);
         }
-        ReleaseDC(hwnd_, dc);
+        DeleteDC(dc);
         const int bordo = c_.bordo ? a.scala(1) : 0;
         const int rientro = c_.bordo ? a.scala(1) : 0;
         w = std::max(w, int(misura.right) + 2 * bordo + (c_.allinea == disegno::Allinea::Centro ? 0 : rientro));
         h = std::max(h, int(misura.bottom) + 2 * bordo + rientro);
     }
     intera_ = w;
-    SetWindowPos(hwnd_, nullptr, a.px(c_.L), a.px(c_.T), w, h, SWP_NOZORDER | SWP_NOACTIVATE);
+    posto_ = {a.px(c_.L), a.px(c_.T), a.px(c_.L) + w, a.px(c_.T) + h};
+    colloca();
 }
 
 void Etichetta::limita(int larghezza) {
-    RECT r;
-    GetClientRect(hwnd_, &r);
-    const int w = c_.adatta ? std::min(larghezza, intera_) : int(r.right);
-    if (w != r.right) SetWindowPos(hwnd_, nullptr, 0, 0, w, r.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (!c_.adatta) return;
+    const int w = std::min(larghezza, intera_);
+    if (w == this->larghezza()) return;
+    posto_.right = posto_.left + w;
+    colloca();
 }
 
 void Etichetta::sposta(int sinistra) {
-    RECT r;
-    GetWindowRect(hwnd_, &r);
-    MapWindowPoints(nullptr, GetParent(hwnd_), reinterpret_cast<POINT*>(&r), 2);
-    if (r.left != sinistra)
-        SetWindowPos(hwnd_, nullptr, sinistra, r.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (sinistra == posto_.left) return;
+    OffsetRect(&posto_, sinistra - posto_.left, 0);
+    colloca();
+}
+
+void Etichetta::colloca() {
+    if (hwnd_)
+        SetWindowPos(hwnd_, nullptr, posto_.left, posto_.top, larghezza(), int(posto_.bottom - posto_.top),
+                     SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void Etichetta::dipingi() {

@@ -36,11 +36,15 @@ public:
 
     const disegno::Controllo& controllo() const { return c_; }
     HWND hwnd() const { return hwnd_; }
+    // Makes the label's window where disponi() placed it.
     void crea();
-    // Places the label at the window's DPI (and sizes it to its caption).
+    // Places the label at the window's DPI (and sizes it to its caption);
+    // before its window is made, only its rectangle.
     void disponi();
     // The width its whole caption needs, never below the design's (pixels).
     int larghezzaIntera() const { return intera_; }
+    // Its width now (pixels).
+    int larghezza() const { return int(posto_.right - posto_.left); }
     // On the record line: its width (at most the whole) and its left edge.
     void limita(int larghezza);
     void sposta(int sinistra);
@@ -51,6 +55,7 @@ private:
     static LRESULT CALLBACK procEtichetta(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
     void dipingi();
     UINT formato() const;
+    void colloca(); // moves its window, if made, to posto_
 
     FinestraTavola& finestra_;
     const disegno::Controllo& c_;
@@ -61,6 +66,7 @@ private:
     std::optional<std::wstring> nomeProprio_; // the name it was given, if any
     bool mouse_ = false; // takes the mouse (a tooltip, a pointer of its own)
     int intera_ = 0;
+    RECT posto_{}; // in the window's client area
 };
 
 } // namespace vorbello::win32

@@ -152,8 +152,11 @@ void FinestraTavola::prepara() {
     menu_ = std::make_unique<BarraMenu>(testiScuola_());
     menu_->adatta(aspetto_->dpi());
     SetMenu(hwnd_, menu_->menu()); // destroyed with the window
+    // Laid out first, then each control made in its place: the labels that
+    // size to their caption are measured before their windows exist.
+    disponiEtichette();
     costruisci();
-    disponi();
+    icone();
     dimensionaFinestra(nullptr);
 }
 
@@ -171,39 +174,38 @@ FinestraTavola::~FinestraTavola() {
     if (hwnd_) DestroyWindow(hwnd_);
 }
 
-// The controls' windows, in the design's order.
+// The controls' windows, stacked as the design has them, the last on top:
+// where two controls meet, the later one shows whole (the clock's border
+// under "Tempo restante", the line over the numerator's label). A new child
+// window goes to the bottom of its siblings (as a dialog's controls go in
+// its template's order, the first on top), so they are made from the top
+// down and need no restacking.
 void FinestraTavola::costruisci() {
-    for (const auto& b : barre_) b->crea();
-    auto etichetta = etichette_.begin();
-    auto pulsante = pulsanti_.begin();
-    for (const Controllo& c : kControlli) {
-        switch (c.tipo) {
+    const HINSTANCE istanza = istanza_;
+    const RECT l = postoLinea(), i = postoImmagine();
+    linea_ = CreateWindowExW(0, kClasseLinea, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, l.left, l.top,
+                             l.right - l.left, l.bottom - l.top, hwnd_, reinterpret_cast<HMENU>(INT_PTR(kIdLinea)),
+                             istanza, this);
+    accessibile_.nome(linea_, largo(kLineaNome));
+    immagine_ = CreateWindowExW(0, kClasseImmagine, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, i.left, i.top,
+                                i.right - i.left, i.bottom - i.top, hwnd_,
+                                reinterpret_cast<HMENU>(INT_PTR(kIdImmagine)), istanza, this);
+    accessibile_.nome(immagine_, largo(kImmagineNome));
+    accessibile_.descrizione(immagine_, largo(kImmagineSuggerimento));
+    accessibile_.ruolo(immagine_, ROLE_SYSTEM_GRAPHIC);
+    auto etichetta = etichette_.rbegin();
+    auto pulsante = pulsanti_.rbegin();
+    for (auto c = kControlli.rbegin(); c != kControlli.rend(); ++c) {
+        switch (c->tipo) {
         case TipoControllo::Etichetta: (*etichetta++)->crea(); break;
         case TipoControllo::Casella: txtAnswer_->crea(); break;
         case TipoControllo::Pulsante: (*pulsante++)->crea(); break;
         }
     }
-    const HINSTANCE istanza = istanza_;
-    linea_ = CreateWindowExW(0, kClasseLinea, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0, 0, 0, hwnd_,
-                             reinterpret_cast<HMENU>(INT_PTR(kIdLinea)), istanza, this);
-    accessibile_.nome(linea_, largo(kLineaNome));
-    immagine_ = CreateWindowExW(0, kClasseImmagine, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0, 0, 0, hwnd_,
-                                reinterpret_cast<HMENU>(INT_PTR(kIdImmagine)), istanza, this);
-    accessibile_.nome(immagine_, largo(kImmagineNome));
-    accessibile_.descrizione(immagine_, largo(kImmagineSuggerimento));
-    accessibile_.ruolo(immagine_, ROLE_SYSTEM_GRAPHIC);
+    for (auto b = barre_.rbegin(); b != barre_.rend(); ++b) (*b)->crea();
     // Keeps the last words said, as on Linux; hidden, it takes nothing.
     annuncio_ = CreateWindowExW(0, WC_STATICW, L"", WS_CHILD | SS_NOPREFIX, 0, 0, 1, 1, hwnd_,
                                 reinterpret_cast<HMENU>(INT_PTR(kIdAnnuncio)), istanza, nullptr);
-
-    // Stacked as they were made, the last on top: where two controls meet,
-    // the later one shows whole (the clock's border under "Tempo restante",
-    // the line over the numerator's label).
-    std::vector<HWND> ordine;
-    for (const auto& b : barre_) ordine.push_back(b->hwnd());
-    for (const Controllo& c : kControlli) ordine.push_back(GetDlgItem(hwnd_, idControllo(c.nome)));
-    for (HWND h : {immagine_, linea_}) ordine.push_back(h);
-    for (HWND h : ordine) SetWindowPos(h, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 
     timer1_->avvia();
     for (const auto& p : pulsanti_) p->setEnabled(p->controllo().abilitato);
@@ -260,62 +262,85 @@ void FinestraTavola::disponiRigaRecord() {
     const std::vector<PostoRiga> posti = disponiRiga(voci, larghezza);
     for (std::size_t k = 0; k < riga.size(); ++k) {
         riga[k]->limita(posti[k].larghezza);
-        RECT r;
-        GetClientRect(riga[k]->hwnd(), &r);
-        voci[k].larghezza = r.right;
+        voci[k].larghezza = riga[k]->larghezza();
         voci[k].riducibile = false;
     }
     const std::vector<PostoRiga> finali = disponiRiga(voci, larghezza);
     for (std::size_t k = 0; k < riga.size(); ++k) riga[k]->sposta(finali[k].sinistra);
 }
 
-void FinestraTavola::disponi() {
-    Aspetto& a = *aspetto_;
-    for (const auto& b : barre_) b->disponi();
+// The labels, measured in the design's fonts, and the record line: their
+// windows move where they are made, and only their rectangles change before.
+void FinestraTavola::disponiEtichette() {
     for (const auto& e : etichette_) e->disponi();
     disponiRigaRecord();
-    txtAnswer_->disponi();
-    for (const auto& p : pulsanti_) p->disponi();
+}
+
+RECT FinestraTavola::postoLinea() const {
+    const Aspetto& a = *aspetto_;
     const int spessore = a.scala(kLineaSpessore);
-    SetWindowPos(linea_, nullptr, a.px(kLineaDa), a.px(kLineaY) - spessore / 2, a.px(kLineaA - kLineaDa), spessore,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
-    SetWindowPos(immagine_, nullptr, a.px(kImmagineL), a.px(kImmagineT), a.px(kImmagineLato), a.px(kImmagineLato),
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    const int x = a.px(kLineaDa), y = a.px(kLineaY) - spessore / 2;
+    return {x, y, x + a.px(kLineaA - kLineaDa), y + spessore};
+}
+
+RECT FinestraTavola::postoImmagine() const {
+    const Aspetto& a = *aspetto_;
+    const int x = a.px(kImmagineL), y = a.px(kImmagineT);
+    return {x, y, x + a.px(kImmagineLato), y + a.px(kImmagineLato)};
+}
+
+// The window's icons at its DPI, for its caption and the task bar.
+void FinestraTavola::icone() {
+    Aspetto& a = *aspetto_;
     SendMessageW(hwnd_, WM_SETICON, ICON_BIG,
                  reinterpret_cast<LPARAM>(a.icona(IDI_VORBELLO, GetSystemMetricsForDpi(SM_CXICON, a.dpi()))));
     SendMessageW(hwnd_, WM_SETICON, ICON_SMALL,
                  reinterpret_cast<LPARAM>(a.icona(IDI_VORBELLO, GetSystemMetricsForDpi(SM_CXSMICON, a.dpi()))));
-    if (suggerimenti_) SendMessageW(suggerimenti_, TTM_SETMAXTIPWIDTH, 0, a.scala(400));
+}
+
+// Everything placed again at a new DPI.
+void FinestraTavola::disponi() {
+    for (const auto& b : barre_) b->disponi();
+    disponiEtichette();
+    txtAnswer_->disponi();
+    for (const auto& p : pulsanti_) p->disponi();
+    for (const auto& [h, r] : {std::pair{linea_, postoLinea()}, std::pair{immagine_, postoImmagine()}})
+        SetWindowPos(h, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    icone();
+    if (suggerimenti_) SendMessageW(suggerimenti_, TTM_SETMAXTIPWIDTH, 0, aspetto_->scala(400));
     InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
 // The client area as the design has it, the frame around it; where the
-// menu bar takes two lines, the window grows by the difference. A new window
-// stands in the middle of its screen's work area, or at its top-left corner
-// where it is larger.
+// menu bar takes two lines, the window grows by the difference, which shows
+// only once the window has its width. A new window stands in the middle of
+// its screen's work area, or at its top-left corner where it is larger.
 void FinestraTavola::dimensionaFinestra(const RECT* suggerito) {
     Aspetto& a = *aspetto_;
     const int cw = a.px(kLarghezza), ch = a.px(kAltezza);
     RECT r{0, 0, cw, ch};
     AdjustWindowRectExForDpi(&r, kStile, TRUE, 0, a.dpi());
-    int w = r.right - r.left, h = r.bottom - r.top;
-    SetWindowPos(hwnd_, nullptr, 0, 0, w, h, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    RECT cliente;
-    GetClientRect(hwnd_, &cliente);
-    if (cliente.bottom < ch) h += ch - cliente.bottom;
-    int x, y;
-    if (suggerito) {
-        x = suggerito->left;
-        y = suggerito->top;
-    } else {
+    const int w = r.right - r.left;
+    int h = r.bottom - r.top;
+    RECT area{};
+    if (!suggerito) {
         MONITORINFO m{};
         m.cbSize = sizeof m;
         GetMonitorInfoW(MonitorFromWindow(hwnd_, MONITOR_DEFAULTTOPRIMARY), &m);
-        const RECT& area = m.rcWork;
-        x = std::max<int>(area.left, area.left + (area.right - area.left - w) / 2);
-        y = std::max<int>(area.top, area.top + (area.bottom - area.top - h) / 2);
+        area = m.rcWork;
     }
-    SetWindowPos(hwnd_, nullptr, x, y, w, h, SWP_NOZORDER | SWP_NOACTIVATE);
+    const auto colloca = [&] {
+        const int x = suggerito ? suggerito->left : std::max<int>(area.left, area.left + (area.right - area.left - w) / 2);
+        const int y = suggerito ? suggerito->top : std::max<int>(area.top, area.top + (area.bottom - area.top - h) / 2);
+        SetWindowPos(hwnd_, nullptr, x, y, w, h, SWP_NOZORDER | SWP_NOACTIVATE);
+    };
+    colloca();
+    RECT cliente;
+    GetClientRect(hwnd_, &cliente);
+    if (cliente.bottom < ch) {
+        h += ch - cliente.bottom;
+        colloca();
+    }
 }
 
 void FinestraTavola::cambiaDpi(UINT dpi, const RECT* suggerito) {

@@ -124,7 +124,11 @@ private:
     void costruisci();
     void suggerimento(HWND controllo, const char* testo);
     void disponi();
+    void disponiEtichette();
     void disponiRigaRecord();
+    RECT postoLinea() const;
+    RECT postoImmagine() const;
+    void icone();
     void dimensionaFinestra(const RECT* suggerito);
     void cambiaDpi(UINT dpi, const RECT* suggerito);
     void spostaFuoco(bool avanti);

@@ -32,9 +32,11 @@ Pulsante::Pulsante(FinestraTavola& finestra, const disegno::Controllo& c, int id
     if (auto e = testo_.find(L'&'); e != std::wstring::npos && e + 1 < testo_.size()) accesso_ = towupper(testo_[e + 1]);
 }
 
+// Made in its place.
 void Pulsante::crea() {
+    const RECT r = posto();
     hwnd_ = CreateWindowExW(0, WC_BUTTONW, testo_.c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | BS_OWNERDRAW,
-                            0, 0, 0, 0, finestra_.hwnd(), reinterpret_cast<HMENU>(INT_PTR(id_)),
+                            r.left, r.top, r.right - r.left, r.bottom - r.top, finestra_.hwnd(), reinterpret_cast<HMENU>(INT_PTR(id_)),
                             GetModuleHandleW(nullptr), nullptr);
     SetWindowSubclass(hwnd_, procPulsante, 0, reinterpret_cast<DWORD_PTR>(this));
     Accessibile& acc = finestra_.accessibile();
@@ -75,9 +77,14 @@ void Pulsante::setDescrizione(const std::string& descrizione) {
     finestra_.accessibile().descrizione(hwnd_, largo(descrizione));
 }
 
-void Pulsante::disponi() {
+RECT Pulsante::posto() const {
     Aspetto& a = finestra_.aspetto();
-    SetWindowPos(hwnd_, nullptr, a.px(c_.L), a.px(c_.T), a.px(c_.W), a.px(c_.H), SWP_NOZORDER | SWP_NOACTIVATE);
+    return {a.px(c_.L), a.px(c_.T), a.px(c_.L) + a.px(c_.W), a.px(c_.T) + a.px(c_.H)};
+}
+
+void Pulsante::disponi() {
+    const RECT r = posto();
+    SetWindowPos(hwnd_, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
     InvalidateRect(hwnd_, nullptr, FALSE);
 }
 

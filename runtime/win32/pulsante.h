@@ -40,6 +40,8 @@ public:
     // The letter after the ampersand of the caption, upper case.
     wchar_t tastoAccesso() const { return accesso_; }
     void disponi();
+    // Its rectangle at the window's DPI, in the window's client area.
+    RECT posto() const;
     // The window passes on the button's WM_DRAWITEM.
     void disegna(const DRAWITEMSTRUCT& d);
 

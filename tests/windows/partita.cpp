@@ -16,13 +16,15 @@
 //   geometria PROGRAM FILE RATIO
 //                          every control within 2 pixels of the Qt window's
 //                          rectangle at that device-pixel ratio (FILE from
-//                          the Qt tests)
+//                          the Qt tests), and stacked as the design lists
+//                          them
 //   schermate PROGRAM DIR  stops at each sight for a screenshot: writes
 //                          DIR/NAME.pronto and waits for DIR/NAME.fatto
 
 #include <windows.h>
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <map>
@@ -604,6 +606,20 @@ int geometria(const std::wstring& programma, const std::wstring& file, double ra
         ++confrontati;
     }
     e.verifica(confrontati >= 30, std::to_string(confrontati) + " controls compared");
+
+    // Stacked as the design lists them, the last on top (the line over the
+    // numerator's label, the clock's border under "Tempo restante"): from the
+    // top, the line, the picture, the design's controls last to first, the
+    // bars last to first.
+    namespace w32 = vorbello::win32;
+    std::vector<int> attesi{w32::kIdLinea, w32::kIdImmagine};
+    for (std::size_t i = vorbello::disegno::kControlli.size(); i-- > 0;) attesi.push_back(w32::kIdPrimoControllo + int(i));
+    for (std::size_t k = vorbello::disegno::kBarre.size(); k-- > 0;) attesi.push_back(w32::kIdPrimaBarra + int(k) + 1);
+    std::vector<int> impilati;
+    for (HWND h = GetWindow(t, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT))
+        if (std::find(attesi.begin(), attesi.end(), GetDlgCtrlID(h)) != attesi.end()) impilati.push_back(GetDlgCtrlID(h));
+    e.verifica(impilati == attesi, "the controls are stacked as the design lists them, the last on top (" +
+                                       std::to_string(impilati.size()) + " of " + std::to_string(attesi.size()) + ")");
     g.termina();
     return e.stato();
 }
