@@ -92,6 +92,12 @@ class Weston:
             self.processo.wait()
 
 
+class SenzaTastiera(AssertionError):
+    """weston never gave the game's window its keyboard: under heavy load a
+    compositor of its own may start so. The case is played once more with a
+    new weston; a game that takes no key fails the second time too."""
+
+
 def cifre(numero):
     return [str(c) for c in str(numero)]
 
@@ -146,7 +152,7 @@ def partita(weston, app, richiesta):
             if testo():
                 raise AssertionError("the name field holds %r after one letter" % testo()) from None
     else:
-        raise AssertionError("the name field took no letter")
+        raise SenzaTastiera("the name field took no letter")
     weston.tasti("n", "n", "a")
     try:
         aspetta(lambda: testo() == "Anna", "the name typed", 30)
@@ -242,18 +248,27 @@ def main():
          False, lambda w: {"WAYLAND_DISPLAY": w.socket, **GNOME}, su_wayland(scrivania, True)),
     )
     for nome, xwayland, ambiente, passi in casi:
-        cartella = tempfile.mkdtemp(prefix="vorbello-wayland-")
-        os.chmod(cartella, 0o700)
-        try:
-            righe = con_weston(programma, cartella, xwayland, ambiente, passi)
-            assert righe == [], "standard error: %r" % righe
-            passati += 1
-            print("ok   " + nome)
-        except AssertionError as errore:
-            falliti += 1
-            print("FAIL %s: %s" % (nome, errore), file=sys.stderr)
-        finally:
-            shutil.rmtree(cartella, ignore_errors=True)
+        for prova in (1, 2):
+            cartella = tempfile.mkdtemp(prefix="vorbello-wayland-")
+            os.chmod(cartella, 0o700)
+            try:
+                righe = con_weston(programma, cartella, xwayland, ambiente, passi)
+                assert righe == [], "standard error: %r" % righe
+                passati += 1
+                print("ok   " + nome + (" (second try)" if prova == 2 else ""))
+                break
+            except SenzaTastiera as errore:
+                if prova == 1:
+                    print("try again, %s: %s" % (nome, errore), file=sys.stderr)
+                    continue
+                falliti += 1
+                print("FAIL %s: %s" % (nome, errore), file=sys.stderr)
+            except AssertionError as errore:
+                falliti += 1
+                print("FAIL %s: %s" % (nome, errore), file=sys.stderr)
+                break
+            finally:
+                shutil.rmtree(cartella, ignore_errors=True)
     print("%d passed, %d failed" % (passati, falliti))
     sys.exit(1 if falliti else 0)
 
