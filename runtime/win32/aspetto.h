@@ -29,6 +29,10 @@ public:
     int px(int twip) const { return MulDiv(twip, int(dpi_), 1440); }
     // Pixels at 96 DPI to pixels at this DPI.
     int scala(int pixel96) const { return MulDiv(pixel96, int(dpi_), 96); }
+    // A control's design rectangle in the window's client area, in pixels.
+    RECT rettangolo(const disegno::Controllo& c) const {
+        return {px(c.L), px(c.T), px(c.L) + px(c.W), px(c.T) + px(c.H)};
+    }
 
     HFONT font(const disegno::Carattere& c);
     HBRUSH pennello(Colore colore);

@@ -71,10 +71,7 @@ void Casella::setDescrizione(const std::string& descrizione) {
     finestra_.accessibile().descrizione(hwnd_, largo(descrizione));
 }
 
-RECT Casella::posto() const {
-    Aspetto& a = finestra_.aspetto();
-    return {a.px(c_.L), a.px(c_.T), a.px(c_.L) + a.px(c_.W), a.px(c_.T) + a.px(c_.H)};
-}
+RECT Casella::posto() const { return finestra_.aspetto().rettangolo(c_); }
 
 void Casella::impostaCarattere() {
     Aspetto& a = finestra_.aspetto();

@@ -57,6 +57,19 @@ using Bitmap = Gestito<HBITMAP, LiberaGdi>;
 using Icona = Gestito<HICON, LiberaIcona>;
 using Cursore = Gestito<HCURSOR, LiberaPuntatore>;
 
+// The header of a 32-bit top-down bitmap of w x h pixels, 0x00RRGGBB, row
+// by row from the top.
+inline BITMAPINFO righe32(int w, int h) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = w;
+    info.bmiHeader.biHeight = -h;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    return info;
+}
+
 // Selects an object into a device context for as long as it lives.
 class Selezione {
 public:

@@ -30,13 +30,7 @@ int doveFinisce(HDC dc, const std::wstring& testo, const std::vector<INT>* spazi
     GetTextExtentPoint32W(dc, testo.c_str(), int(testo.size()), &s);
     // Room for letters drawn before x 0 and well past the text's advance.
     const int margine = int(tm.tmHeight), w = 2 * int(s.cx) + 2 * margine, h = int(tm.tmHeight) + 2;
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = w;
-    info.bmiHeader.biHeight = -h;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    const BITMAPINFO info = righe32(w, h);
     void* bit = nullptr;
     const Bitmap bitmap(CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bit, nullptr, 0));
     if (!bitmap) return int(s.cx);

@@ -77,10 +77,7 @@ void Pulsante::setDescrizione(const std::string& descrizione) {
     finestra_.accessibile().descrizione(hwnd_, largo(descrizione));
 }
 
-RECT Pulsante::posto() const {
-    Aspetto& a = finestra_.aspetto();
-    return {a.px(c_.L), a.px(c_.T), a.px(c_.L) + a.px(c_.W), a.px(c_.T) + a.px(c_.H)};
-}
+RECT Pulsante::posto() const { return finestra_.aspetto().rettangolo(c_); }
 
 void Pulsante::disponi() {
     const RECT r = posto();

@@ -5,6 +5,8 @@
 #include <map>
 #include <vector>
 
+#include "runtime/win32/gdi.h"
+
 namespace prova {
 
 bool aspetta(const std::function<bool()>& condizione, int millisecondi) {
@@ -117,25 +119,13 @@ std::wstring testo(HWND finestra) {
 HWND controllo(HWND tavola, const char* nome) { return GetDlgItem(tavola, vorbello::win32::idControllo(nome)); }
 
 namespace {
-// The header of a 32-bit top-down bitmap of w x h pixels.
-BITMAPINFO righe32(int w, int h) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = w;
-    info.bmiHeader.biHeight = -h;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    return info;
-}
-
 // The screen's pixels in a rectangle of it, 0x00RRGGBB, row by row.
 std::vector<DWORD> pixelSchermo(const RECT& r) {
     const int w = r.right - r.left, h = r.bottom - r.top;
     if (w <= 0 || h <= 0) return {};
     HDC schermo = GetDC(nullptr);
     HDC memoria = CreateCompatibleDC(schermo);
-    const BITMAPINFO info = righe32(w, h);
+    const BITMAPINFO info = vorbello::win32::righe32(w, h);
     void* bit = nullptr;
     HBITMAP bitmap = CreateDIBSection(memoria, &info, DIB_RGB_COLORS, &bit, nullptr, 0);
     HGDIOBJ prima = SelectObject(memoria, bitmap);
@@ -253,7 +243,7 @@ int larghezzaVoceIntera(const std::wstring& testo, UINT dpi) {
     GetTextExtentPoint32W(dc, testo.c_str(), int(testo.size()), &s);
     // Room for glyphs drawn past the text's advance or before its start.
     const int margine = int(s.cy) * 2, w = int(s.cx) * 2 + 2 * margine, h = int(s.cy) + 2 * margine;
-    const BITMAPINFO info = righe32(w, h);
+    const BITMAPINFO info = vorbello::win32::righe32(w, h);
     void* bit = nullptr;
     HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bit, nullptr, 0);
     HGDIOBJ primaBitmap = SelectObject(dc, bitmap);
