@@ -11,6 +11,15 @@ sotto_xvfb() {
     fi
 }
 
+# A data directory of the test's own, with a private runtime directory in
+# it, for the games started after: sets $cartella and exports what the game
+# reads. The caller removes $cartella at its end.
+cartella_di_prova() {
+    cartella=$(mktemp -d)
+    mkdir -m 700 "$cartella/runtime"
+    export VORBELLO_DATI=$cartella XDG_RUNTIME_DIR=$cartella/runtime QT_QPA_PLATFORM=xcb
+}
+
 finestra() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true; }
 aspetta() { # waits for a visible window whose title matches; prints its id
     local id k

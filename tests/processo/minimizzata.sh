@@ -11,9 +11,7 @@ source "$(dirname "$0")/finestre.sh"
 sotto_xvfb "$0" "$@"
 shift
 gioco=$1
-cartella=$(mktemp -d)
-mkdir -m 700 "$cartella/runtime"
-export VORBELLO_DATI=$cartella XDG_RUNTIME_DIR=$cartella/runtime QT_QPA_PLATFORM=xcb
+cartella_di_prova
 
 openbox --startup "touch $cartella/openbox" >/dev/null 2>&1 &
 wm=$!

@@ -10,10 +10,8 @@ source "$(dirname "$0")/finestre.sh"
 sotto_xvfb "$0" "$@"
 shift
 gioco=$1
-cartella=$(mktemp -d)
-mkdir -m 700 "$cartella/runtime"
+cartella_di_prova
 trap 'rm -rf "$cartella"' EXIT
-export VORBELLO_DATI=$cartella XDG_RUNTIME_DIR=$cartella/runtime QT_QPA_PLATFORM=xcb
 
 prova() { # description, the window's width expected, the line expected (or ""), then the environment
     local nome=$1 larghezza=$2 attesa=$3 pid tavola WIDTH=0 HEIGHT=0 problemi=()
