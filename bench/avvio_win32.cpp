@@ -77,8 +77,8 @@ void invio(HWND w) {
 void termina(HWND w) {
     DWORD pid = 0;
     GetWindowThreadProcessId(w, &pid);
-    HANDLE processo = OpenProcess(PROCESS_TERMINATE | PROCESS_QUERY_LIMITED_INFORMATION | PROCESS_VM_READ | SYNCHRONIZE,
-                                  FALSE, pid);
+    HANDLE processo =
+        OpenProcess(PROCESS_TERMINATE | PROCESS_QUERY_LIMITED_INFORMATION | PROCESS_VM_READ | SYNCHRONIZE, FALSE, pid);
     if (!processo) return;
     PROCESS_MEMORY_COUNTERS memoria{};
     GetProcessMemoryInfo(processo, &memoria, sizeof memoria);
@@ -97,8 +97,7 @@ void termina(HWND w) {
 DWORD WINAPI ascolta(void*) {
     char c;
     DWORD letti = 0;
-    while (ReadFile(GetStdHandle(STD_INPUT_HANDLE), &c, 1, &letti, nullptr) && letti) {
-    }
+    while (ReadFile(GetStdHandle(STD_INPUT_HANDLE), &c, 1, &letti, nullptr) && letti) {}
     ExitProcess(0);
 }
 

@@ -36,8 +36,9 @@ int main(int argc, char* argv[]) {
     for (const disegno::Controllo& c : disegno::kControlli) {
         const QString testo = QString::fromUtf8(c.testo);
         QWidget* w = c.tipo == disegno::TipoControllo::Etichetta ? static_cast<QWidget*>(new QLabel(testo, superficie))
-                     : c.tipo == disegno::TipoControllo::Casella ? static_cast<QWidget*>(new QLineEdit(superficie))
-                                                        : static_cast<QWidget*>(new QPushButton(testo, superficie));
+                     : c.tipo == disegno::TipoControllo::Casella
+                         ? static_cast<QWidget*>(new QLineEdit(superficie))
+                         : static_cast<QWidget*>(new QPushButton(testo, superficie));
         w->setFont(carattere(c.carattere));
         w->setGeometry(c.L / 15, c.T / 15, c.W / 15, c.H / 15);
     }

@@ -101,15 +101,15 @@ int WINAPI wWinMain(HINSTANCE istanza, HINSTANCE, PWSTR, int) {
     HWND w = CreateWindowW(L"Pavimento", L"Vorbellare", stile, CW_USEDEFAULT, CW_USEDEFAULT, r.right - r.left,
                            r.bottom - r.top, nullptr, barra, istanza, nullptr);
     for (int k = 0; k < 24; ++k)
-        CreateWindowW(L"STATIC", std::to_wstring(k).c_str(), WS_CHILD | WS_VISIBLE, 10 + 30 * k, 10, 28, 20, w,
-                      nullptr, istanza, nullptr);
+        CreateWindowW(L"STATIC", std::to_wstring(k).c_str(), WS_CHILD | WS_VISIBLE, 10 + 30 * k, 10, 28, 20, w, nullptr,
+                      istanza, nullptr);
     for (int k = 0; k < 11; ++k)
         CreateWindowW(L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_BLACKFRAME, 10 + 40 * k, 200, 30, 30, w, nullptr,
                       istanza, nullptr);
     CreateWindowW(L"EDIT", L"", WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, 600, 10, 100, 24, w, nullptr,
                   istanza, nullptr);
-    CreateWindowW(L"BUTTON", L"&Nuovo calcolo", WS_CHILD | WS_VISIBLE | BS_DEFPUSHBUTTON, 40, 470, 140, 40, w,
-                  nullptr, istanza, nullptr);
+    CreateWindowW(L"BUTTON", L"&Nuovo calcolo", WS_CHILD | WS_VISIBLE | BS_DEFPUSHBUTTON, 40, 470, 140, 40, w, nullptr,
+                  istanza, nullptr);
     CreateWindowW(L"BUTTON", L"E&xit", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 470, 480, 100, 40, w, nullptr, istanza,
                   nullptr);
     ShowWindow(w, SW_SHOWNORMAL);

@@ -79,7 +79,8 @@ int main(int argc, char* argv[]) {
 
     std::vector<double> tempi;
     for (int k = 0; k < 1000; ++k) {
-        const QString risposta = QString::number(k % 2 ? gioco.tavola()->stato().risultato : gioco.tavola()->stato().risultato + 1);
+        const QString risposta =
+            QString::number(k % 2 ? gioco.tavola()->stato().risultato : gioco.tavola()->stato().risultato + 1);
         for (QChar c : risposta) premi(txtAnswer, c.unicode(), QString(c));
         dipinto.fatto = false;
         QElapsedTimer cronometro;
@@ -91,7 +92,7 @@ int main(int argc, char* argv[]) {
         QApplication::processEvents();
     }
     std::sort(tempi.begin(), tempi.end());
-    std::printf("risposte: %zu, mediana: %.3f ms, 95%%: %.3f ms, massimo: %.3f ms\n", tempi.size(), tempi[tempi.size() / 2],
-                tempi[tempi.size() * 95 / 100], tempi.back());
+    std::printf("risposte: %zu, mediana: %.3f ms, 95%%: %.3f ms, massimo: %.3f ms\n", tempi.size(),
+                tempi[tempi.size() / 2], tempi[tempi.size() * 95 / 100], tempi.back());
     return 0;
 }

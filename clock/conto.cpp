@@ -32,7 +32,9 @@ std::string Conto::testo() const {
 }
 
 namespace {
-std::string quanti(int n, const char* uno, const char* molti) { return std::to_string(n) + " " + (n == 1 ? uno : molti); }
+std::string quanti(int n, const char* uno, const char* molti) {
+    return std::to_string(n) + " " + (n == 1 ? uno : molti);
+}
 } // namespace
 
 std::string tempoInParole(int restanti) {

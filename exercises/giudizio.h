@@ -26,8 +26,8 @@ Tasto filtraTasto(Intero16 keyAscii);
 // it is at most four digits.
 bool testoAmmesso(std::string_view testo);
 
-inline constexpr Colore kColoreEsatto = 0xFF0000;  // blue
-inline constexpr Colore kColoreErrato = 0x0000FF;  // red
+inline constexpr Colore kColoreEsatto = 0xFF0000; // blue
+inline constexpr Colore kColoreErrato = 0x0000FF; // red
 inline constexpr const char* kEsatto = "Esatto, è incredibile!!!";
 inline constexpr const char* kSbagliato = "Sbagliato!! ";
 

@@ -9,8 +9,8 @@ namespace vorbello {
 namespace {
 
 // "un" and not "uno": the numeral stands before a masculine noun.
-constexpr std::array<std::string_view, 11> kCardinali{
-    "", "un", "due", "tre", "quattro", "cinque", "sei", "sette", "otto", "nove", "dieci"};
+constexpr std::array<std::string_view, 11> kCardinali{"",    "un",    "due",  "tre",  "quattro", "cinque",
+                                                      "sei", "sette", "otto", "nove", "dieci"};
 
 struct Ordinale {
     std::string_view singolare, plurale;

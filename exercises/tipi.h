@@ -10,8 +10,8 @@
 
 namespace vorbello {
 
-inline constexpr Colore kRiempimentoVuoto = 0xFFFF00;  // cyan: segments not counted
-inline constexpr Colore kRiempimentoPieno = 0x80FF80;  // light green: counted segments
+inline constexpr Colore kRiempimentoVuoto = 0xFFFF00; // cyan: segments not counted
+inline constexpr Colore kRiempimentoPieno = 0x80FF80; // light green: counted segments
 
 struct TipoProblema {
     Intero16 denominatore;

@@ -73,7 +73,7 @@ extern "C" __declspec(dllexport) UINT __stdcall PreparaMenu(MSIHANDLE sessione) 
     // The deferred action sees one text: the path, a line break, the file.
     const std::wstring dati = percorso + L'\n' + std::wstring(testo.begin(), testo.end());
     return MsiSetPropertyW(sessione, L"ScriviMenu", dati.c_str()) == ERROR_SUCCESS ? ERROR_SUCCESS
-                                                                                  : ERROR_INSTALL_FAILURE;
+                                                                                   : ERROR_INSTALL_FAILURE;
 }
 
 extern "C" __declspec(dllexport) UINT __stdcall ScriviMenu(MSIHANDLE sessione) {
@@ -101,7 +101,8 @@ extern "C" __declspec(dllexport) UINT __stdcall ScriviMenu(MSIHANDLE sessione) {
     const DWORD errore = GetLastError();
     CloseHandle(file);
     if (!scritto || !MoveFileExW(nuovo.c_str(), percorso.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        registra(sessione, INSTALLMESSAGE_ERROR, L"non posso scrivere " + percorso + codice(scritto ? GetLastError() : errore));
+        registra(sessione, INSTALLMESSAGE_ERROR,
+                 L"non posso scrivere " + percorso + codice(scritto ? GetLastError() : errore));
         DeleteFileW(nuovo.c_str());
         return ERROR_INSTALL_FAILURE;
     }

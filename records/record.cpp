@@ -133,8 +133,10 @@ Guasto preparaCartella(const std::string& cartella) {
     const auto stato = fs::status(p, e);
     if (fs::is_directory(stato)) return std::nullopt;
     if (fs::exists(stato))
-        return frase("usare la cartella dei record", cartella, motivoGuasto(std::make_error_code(std::errc::file_exists)));
-    if (e && e != std::errc::no_such_file_or_directory) return frase("usare la cartella dei record", cartella, motivoGuasto(e));
+        return frase("usare la cartella dei record", cartella,
+                     motivoGuasto(std::make_error_code(std::errc::file_exists)));
+    if (e && e != std::errc::no_such_file_or_directory)
+        return frase("usare la cartella dei record", cartella, motivoGuasto(e));
     fs::create_directories(p, e);
     if (e) return frase("creare la cartella dei record", cartella, motivoGuasto(e));
     return std::nullopt;

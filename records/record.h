@@ -59,7 +59,7 @@ Guasto preparaCartella(const std::string& cartella);
 Guasto creaSeManca(const std::string& percorso);
 
 struct Lettura {
-    std::string testo;  // the file's whole content, as UTF-8
+    std::string testo; // the file's whole content, as UTF-8
     Guasto errore;
 };
 

@@ -77,7 +77,8 @@ std::optional<std::wstring> cartellaProgramData() {
     using CartellaNota = HRESULT(WINAPI*)(REFKNOWNFOLDERID, DWORD, HANDLE, PWSTR*);
     static const auto cartellaNota = [] {
         HMODULE shell = LoadLibraryExW(L"shell32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-        return shell ? reinterpret_cast<CartellaNota>(reinterpret_cast<void*>(GetProcAddress(shell, "SHGetKnownFolderPath")))
+        return shell ? reinterpret_cast<CartellaNota>(
+                           reinterpret_cast<void*>(GetProcAddress(shell, "SHGetKnownFolderPath")))
                      : nullptr;
     }();
     PWSTR cartella = nullptr;

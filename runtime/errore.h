@@ -10,15 +10,12 @@ namespace vorbello {
 
 class ErroreRuntime : public std::runtime_error {
 public:
-    ErroreRuntime(int numero, const std::string& descrizione)
-        : std::runtime_error(descrizione), numero_(numero) {}
+    ErroreRuntime(int numero, const std::string& descrizione) : std::runtime_error(descrizione), numero_(numero) {}
 
     int numero() const noexcept { return numero_; }
 
     // "Errore di run-time 6: Overflow"
-    std::string messaggio() const {
-        return "Errore di run-time " + std::to_string(numero_) + ": " + what();
-    }
+    std::string messaggio() const { return "Errore di run-time " + std::to_string(numero_) + ": " + what(); }
 
 private:
     int numero_;

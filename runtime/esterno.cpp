@@ -9,14 +9,13 @@ namespace {
 // The right-to-left scripts and the direction controls: a text that holds
 // none of them cannot change the direction of the text around it.
 bool daIsolare(char32_t c) {
-    return (c >= 0x0590 && c <= 0x08FF) ||   // Hebrew, Arabic, Syriac, Thaana, N'Ko, Samaritan, Mandaic
-           c == 0x200E || c == 0x200F ||     // LRM, RLM
-           (c >= 0x202A && c <= 0x202E) ||   // LRE, RLE, PDF, LRO, RLO
-           (c >= 0x2066 && c <= 0x2069) ||   // LRI, RLI, FSI, PDI
-           (c >= 0xFB1D && c <= 0xFDFF) ||   // Hebrew and Arabic presentation forms
-           (c >= 0xFE70 && c <= 0xFEFF) ||
-           (c >= 0x10800 && c <= 0x10FFF) || // historic right-to-left scripts
-           (c >= 0x1E800 && c <= 0x1EFFF);   // Mende Kikakui, Adlam, Arabic mathematics
+    return (c >= 0x0590 && c <= 0x08FF) || // Hebrew, Arabic, Syriac, Thaana, N'Ko, Samaritan, Mandaic
+           c == 0x200E || c == 0x200F ||   // LRM, RLM
+           (c >= 0x202A && c <= 0x202E) || // LRE, RLE, PDF, LRO, RLO
+           (c >= 0x2066 && c <= 0x2069) || // LRI, RLI, FSI, PDI
+           (c >= 0xFB1D && c <= 0xFDFF) || // Hebrew and Arabic presentation forms
+           (c >= 0xFE70 && c <= 0xFEFF) || (c >= 0x10800 && c <= 0x10FFF) || // historic right-to-left scripts
+           (c >= 0x1E800 && c <= 0x1EFFF);                                   // Mende Kikakui, Adlam, Arabic mathematics
 }
 constexpr std::string_view kFsi = "\xE2\x81\xA8"; // U+2068 FIRST STRONG ISOLATE
 constexpr std::string_view kPdi = "\xE2\x81\xA9"; // U+2069 POP DIRECTIONAL ISOLATE

@@ -59,10 +59,8 @@ std::string Format(double valore, std::string_view modello) {
             continue;
         }
         const long indice = long(posto) - long(segnaposto) + long(quante); // digit this placeholder holds
-        if (posto == 0 && quante > segnaposto)
-            risultato.append(cifre, 0, quante - segnaposto + 1);
-        else if (indice >= 0)
-            risultato += cifre[std::size_t(indice)];
+        if (posto == 0 && quante > segnaposto) risultato.append(cifre, 0, quante - segnaposto + 1);
+        else if (indice >= 0) risultato += cifre[std::size_t(indice)];
         ++posto;
     }
     return risultato;
@@ -91,8 +89,7 @@ double Val(std::string_view testo) {
         }
     }
     if (!cifre) return 0.0;
-    while (!numero.empty() && (numero.back() == 'e' || numero.back() == '+' || numero.back() == '-'))
-        numero.pop_back();
+    while (!numero.empty() && (numero.back() == 'e' || numero.back() == '+' || numero.back() == '-')) numero.pop_back();
     const double v = std::strtod(numero.c_str(), nullptr);
     return std::isfinite(v) ? v : (v > 0 ? std::numeric_limits<double>::max() : -std::numeric_limits<double>::max());
 }

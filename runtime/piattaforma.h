@@ -10,8 +10,8 @@ namespace vorbello {
 class Piattaforma {
 public:
     virtual ~Piattaforma() = default;
-    virtual double Timer() = 0;      // seconds since midnight
-    virtual std::string Date() = 0;  // today, as a short date (UTF-8)
+    virtual double Timer() = 0;     // seconds since midnight
+    virtual std::string Date() = 0; // today, as a short date (UTF-8)
     virtual void Beep() = 0;
     // Ends the program at once; nothing after it runs (a test's own
     // platform may throw instead, to see that the program would end here).

@@ -49,14 +49,14 @@ struct Controllo {
     std::optional<Colore> colore = std::nullopt; // text colour
     std::optional<Colore> sfondo = std::nullopt; // text box background, button face
     Allinea allinea = Allinea::Sinistra;
-    bool bordo = false;                          // single-line border
-    bool adatta = false;                         // sizes to its caption
-    const char* suggerimento = nullptr;          // tooltip
+    bool bordo = false;                 // single-line border
+    bool adatta = false;                // sizes to its caption
+    const char* suggerimento = nullptr; // tooltip
     Puntatore puntatore = Puntatore::Finestra;
     // For screen readers, where the caption alone says too little.
     const char* nomeAccessibile = nullptr;
     const char* descrizione = nullptr;
-    bool abilitato = true;                       // enabled at creation
+    bool abilitato = true; // enabled at creation
 };
 
 extern const std::vector<Controllo> kControlli;
@@ -105,12 +105,12 @@ inline constexpr const char* kLineaNome = "Linea di frazione";
 
 struct RigaBarra {
     const char* nome;
-    std::span<const int> sinistre;  // left edge of segments 1, 2, ...
+    std::span<const int> sinistre; // left edge of segments 1, 2, ...
     int larghezza;
-    int larghezzaEstremi;           // first and last segment (Shape8: 675)
-    std::optional<Colore> bordo;    // at creation; none: the window-text colour
-    Colore riempimento;             // fill at creation
-    std::optional<Colore> primo;    // fill of segment 1, when it differs
+    int larghezzaEstremi;        // first and last segment (Shape8: 675)
+    std::optional<Colore> bordo; // at creation; none: the window-text colour
+    Colore riempimento;          // fill at creation
+    std::optional<Colore> primo; // fill of segment 1, when it differs
 };
 
 inline constexpr int kBarraTop = 3840, kBarraAltezza = 495;

@@ -11,7 +11,10 @@ Gioco::Caricata& Gioco::Caricata::operator=(Caricata&& altra) noexcept {
 
 Gioco::Gioco(forma::Sistema& sistema, Dialoghi& dialoghi, Piattaforma& piattaforma, Casuale& generatore,
              std::function<std::string()> cartella)
-    : sistema_(sistema), dialoghi_(dialoghi), piattaforma_(piattaforma), generatore_(generatore),
+    : sistema_(sistema),
+      dialoghi_(dialoghi),
+      piattaforma_(piattaforma),
+      generatore_(generatore),
       cartella_(std::move(cartella)) {}
 
 Gioco::~Gioco() = default;

@@ -106,7 +106,7 @@ private:
     Punteggio punteggio; // esatte, errate
     Intero16 caso = 0;
     Intero16 deno = 0;
-    Conto conto;         // ore, minuti, secondi, restanti
+    Conto conto; // ore, minuti, secondi, restanti
     std::string cartella;
 
     void ImpostaTimer();

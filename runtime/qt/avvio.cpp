@@ -125,7 +125,8 @@ void busDelloSchermo() {
     xcb_connection_t* x = x11 ? x11->connection() : nullptr;
     if (!x) return;
     static constexpr char kNome[] = "AT_SPI_BUS";
-    xcb_intern_atom_reply_t* atomo = xcb_intern_atom_reply(x, xcb_intern_atom(x, true, sizeof kNome - 1, kNome), nullptr);
+    xcb_intern_atom_reply_t* atomo =
+        xcb_intern_atom_reply(x, xcb_intern_atom(x, true, sizeof kNome - 1, kNome), nullptr);
     xcb_atom_t proprieta = XCB_ATOM_NONE;
     if (atomo) proprieta = atomo->atom;
     std::free(atomo);

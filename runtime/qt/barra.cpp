@@ -57,7 +57,8 @@ int Barra::pieni() const {
 }
 
 void Barra::cambiato() {
-    const bool qualcuno = std::any_of(segmenti_.begin(), segmenti_.end(), [](const Segmento& s) { return s.visibile_; });
+    const bool qualcuno =
+        std::any_of(segmenti_.begin(), segmenti_.end(), [](const Segmento& s) { return s.visibile_; });
     if (qualcuno != isVisibleTo(parentWidget())) QWidget::setVisible(qualcuno);
     update();
 }

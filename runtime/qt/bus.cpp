@@ -74,8 +74,8 @@ public:
             dbus_connection_read_write(c_, resta);
         }
         DBusMessage* risposta = nullptr;
-        const Esito esito = chiama(DBUS_SERVICE_DBUS, DBUS_PATH_DBUS, DBUS_INTERFACE_DBUS, "Hello", {}, {}, fine,
-                                   risposta);
+        const Esito esito =
+            chiama(DBUS_SERVICE_DBUS, DBUS_PATH_DBUS, DBUS_INTERFACE_DBUS, "Hello", {}, {}, fine, risposta);
         if (risposta) dbus_message_unref(risposta);
         return esito;
     }
@@ -94,12 +94,12 @@ public:
             const char* testo = argomento->c_str();
             if (!argomento->empty()) dbus_message_append_args(richiesta, DBUS_TYPE_STRING, &testo, DBUS_TYPE_INVALID);
         }
-        risposta = dbus_connection_send_with_reply_and_block(c_, richiesta, std::max(1, millisecondiFino(fine)),
-                                                             &errore_);
+        risposta =
+            dbus_connection_send_with_reply_and_block(c_, richiesta, std::max(1, millisecondiFino(fine)), &errore_);
         dbus_message_unref(richiesta);
         if (risposta) return Esito::Risponde;
-        const bool muto = dbus_error_has_name(&errore_, DBUS_ERROR_NO_REPLY) ||
-                          dbus_error_has_name(&errore_, DBUS_ERROR_TIMEOUT);
+        const bool muto =
+            dbus_error_has_name(&errore_, DBUS_ERROR_NO_REPLY) || dbus_error_has_name(&errore_, DBUS_ERROR_TIMEOUT);
         dbus_error_free(&errore_);
         return muto ? Esito::Muto : dbus_connection_get_is_connected(c_) ? Esito::Risponde : Esito::Assente;
     }

@@ -11,9 +11,9 @@
 namespace vorbello {
 
 enum class BusMuto {
-    Nessuno,        // every bus the program would use answers, or is not there at all
-    Sessione,       // the session bus (or a call on it) gave no answer in time
-    Accessibilita,  // the accessibility bus, or its launcher, gave no answer in time
+    Nessuno,       // every bus the program would use answers, or is not there at all
+    Sessione,      // the session bus (or a call on it) gave no answer in time
+    Accessibilita, // the accessibility bus, or its launcher, gave no answer in time
 };
 
 struct EsitoBus {

@@ -53,8 +53,8 @@ private:
     QString ammesso_; // the last text the box accepted
     bool pronta_ = false;
     bool fontRimandato_ = false;
-    QTimer* lampeggio_;        // counts the time without a key
-    int tempoLampeggio_ = 0;   // the platform's blink period, while stopped
+    QTimer* lampeggio_;      // counts the time without a key
+    int tempoLampeggio_ = 0; // the platform's blink period, while stopped
 };
 
 } // namespace vorbello

@@ -52,7 +52,8 @@ void Etichetta::limitaLarghezza(int larghezza) {
     }
     // A tooltip that looks like markup would be read as markup: the caption
     // goes in escaped, as plain text, its blanks kept.
-    setToolTip(QStringLiteral("<p style=\"white-space:pre-wrap\">") + caption_.toHtmlEscaped() + QStringLiteral("</p>"));
+    setToolTip(QStringLiteral("<p style=\"white-space:pre-wrap\">") + caption_.toHtmlEscaped() +
+               QStringLiteral("</p>"));
     setAccessibleName(caption_);
     const int margini = width() - contentsRect().width();
     setText(fontMetrics().elidedText(caption_, Qt::ElideRight, std::max(larghezza - margini, 0)));

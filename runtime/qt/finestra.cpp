@@ -298,7 +298,8 @@ void Finestra::collegaControlli(QWidget* superficie) {
     cmdExit->setImmagini(immagini::kDivieto, immagini::kDivieto, immagini::kDivieto);
     for (vorbello::Pulsante* p : {cmdNext, cmdExit}) {
         const std::string nome = p->objectName().toStdString();
-        connect(p, &QAbstractButton::clicked, this, [this, nome] { riferisci([&](forma::Eventi& e) { e.Click(nome); }); });
+        connect(p, &QAbstractButton::clicked, this,
+                [this, nome] { riferisci([&](forma::Eventi& e) { e.Click(nome); }); });
     }
     txtAnswer->KeyPress = [this](Intero16& KeyAscii) {
         riferisci([&](forma::Eventi& e) { e.KeyPress("txtAnswer", KeyAscii); });
@@ -317,8 +318,7 @@ void Finestra::costruisciTimer() {
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QString::fromLatin1(kTimer1.nome));
     Timer1->setInterval(kTimer1.intervallo);
-    connect(Timer1, &QTimer::timeout, this,
-            [this] { riferisci([](forma::Eventi& e) { e.Tick(kTimer1.nome); }); });
+    connect(Timer1, &QTimer::timeout, this, [this] { riferisci([](forma::Eventi& e) { e.Tick(kTimer1.nome); }); });
     if (kTimer1.abilitato) Timer1->start();
     timer_ = std::make_unique<TimerQt>(*Timer1);
 }
@@ -398,7 +398,8 @@ void Finestra::setCaption(const std::string& testo) { setWindowTitle(qtesto(test
 
 void Finestra::Show() {
     adjustSize();
-    if (const QScreen* schermo = QGuiApplication::primaryScreen()) move(posizioneIniziale(size(), schermo->availableGeometry()));
+    if (const QScreen* schermo = QGuiApplication::primaryScreen())
+        move(posizioneIniziale(size(), schermo->availableGeometry()));
     show();
 }
 

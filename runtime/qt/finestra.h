@@ -79,7 +79,7 @@ private:
     QWidget* Line2 = nullptr;
     QLabel* Image1 = nullptr;
     QTimer* Timer1 = nullptr;
-    Annuncio* annuncio_ = nullptr; // says what no focus change would
+    Annuncio* annuncio_ = nullptr;            // says what no focus change would
     std::vector<QWidget*> conPuntatoreIcona_; // controls with the icon-shaped pointer
 
     // The controls as the flow sees them, by their design names.

@@ -11,8 +11,8 @@ namespace vorbello::immagini {
 
 QPixmap immagine(const QString& risorsa, int lato, qreal rapporto) {
     static QHash<QString, QPixmap> fatte;
-    const QString chiave = risorsa + QLatin1Char('@') + QString::number(lato) + QLatin1Char('x') +
-                           QString::number(rapporto);
+    const QString chiave =
+        risorsa + QLatin1Char('@') + QString::number(lato) + QLatin1Char('x') + QString::number(rapporto);
     if (auto trovata = fatte.constFind(chiave); trovata != fatte.constEnd()) return *trovata;
 
     const int pixel = qCeil(lato * rapporto);

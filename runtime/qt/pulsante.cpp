@@ -9,7 +9,7 @@ namespace vorbello {
 namespace {
 constexpr int kLatoImmagine = 32;
 constexpr int kSpazio = 2;
-constexpr int kMargineFuoco = 3;  // from the button's edge to the focus mark
+constexpr int kMargineFuoco = 3; // from the button's edge to the focus mark
 constexpr int kSpessoreFuoco = 2;
 } // namespace
 
@@ -69,7 +69,8 @@ void Pulsante::paintEvent(QPaintEvent*) {
         p.drawPixmap((r.width() - kLatoImmagine) / 2 + spostamento, alto, immagine);
     }
     const QRect testo(spostamento, alto + kLatoImmagine + kSpazio, r.width(), altezzaTesto);
-    p.setPen(isEnabled() ? palette().color(QPalette::ButtonText) : palette().color(QPalette::Disabled, QPalette::ButtonText));
+    p.setPen(isEnabled() ? palette().color(QPalette::ButtonText)
+                         : palette().color(QPalette::Disabled, QPalette::ButtonText));
     p.drawText(testo, Qt::AlignHCenter | Qt::AlignTop | Qt::TextShowMnemonic, text());
 
     // The focus mark: a black ring inside the outline, drawn whenever the

@@ -89,8 +89,8 @@ void adattaAlloSchermo(QMessageBox& box) {
     const QRect area = areaDisponibile(box.parentWidget());
     box.setText(testoCheSta(box.text(), box.font(), area));
     if (auto* griglia = qobject_cast<QGridLayout*>(box.layout())) {
-        auto* spazio = new QSpacerItem(larghezzaTitolo(box.windowTitle(), area), 0, QSizePolicy::Fixed,
-                                       QSizePolicy::Minimum);
+        auto* spazio =
+            new QSpacerItem(larghezzaTitolo(box.windowTitle(), area), 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
         griglia->addItem(spazio, griglia->rowCount(), 0, 1, griglia->columnCount());
     }
 }

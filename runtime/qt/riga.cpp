@@ -5,7 +5,9 @@
 namespace vorbello {
 
 RigaEtichette::RigaEtichette(std::vector<Membro> membri, QWidget* superficie)
-    : QObject(superficie), membri_(std::move(membri)), superficie_(superficie) {
+    : QObject(superficie),
+      membri_(std::move(membri)),
+      superficie_(superficie) {
     for (const Membro& m : membri_) {
         voci_.push_back({m.etichetta->x(), m.etichetta->width(), m.etichetta->width(), m.riducibile});
         connect(m.etichetta, &Etichetta::misurata, this, &RigaEtichette::disponi);

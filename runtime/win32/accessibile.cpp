@@ -11,7 +11,10 @@ class Oggetto : public IAccessible {
 public:
     Oggetto(IAccessible* standard, std::optional<std::wstring> nome, std::optional<std::wstring> descrizione,
             std::optional<long> ruolo)
-        : std_(standard), nome_(std::move(nome)), descrizione_(std::move(descrizione)), ruolo_(ruolo) {}
+        : std_(standard),
+          nome_(std::move(nome)),
+          descrizione_(std::move(descrizione)),
+          ruolo_(ruolo) {}
 
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** ppv) override {
         if (!ppv) return E_POINTER;
@@ -82,7 +85,9 @@ public:
     HRESULT STDMETHODCALLTYPE accLocation(long* x, long* y, long* w, long* h, VARIANT f) override {
         return std_->accLocation(x, y, w, h, f);
     }
-    HRESULT STDMETHODCALLTYPE accNavigate(long d, VARIANT da, VARIANT* a) override { return std_->accNavigate(d, da, a); }
+    HRESULT STDMETHODCALLTYPE accNavigate(long d, VARIANT da, VARIANT* a) override {
+        return std_->accNavigate(d, da, a);
+    }
     HRESULT STDMETHODCALLTYPE accHitTest(long x, long y, VARIANT* f) override { return std_->accHitTest(x, y, f); }
     HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT f) override { return std_->accDoDefaultAction(f); }
     HRESULT STDMETHODCALLTYPE put_accName(VARIANT f, BSTR n) override { return std_->put_accName(f, n); }
@@ -169,7 +174,8 @@ LRESULT Accessibile::oggetto(HWND finestra, WPARAM wp, LPARAM lp) const {
     if (p == proprieta_.end()) return 0;
     IAccessible* standard = nullptr;
     if (FAILED(CreateStdAccessibleObject(finestra, OBJID_CLIENT, __uuidof(IAccessible),
-                                         reinterpret_cast<void**>(&standard))) || !standard)
+                                         reinterpret_cast<void**>(&standard))) ||
+        !standard)
         return 0;
     auto* o = new Oggetto(standard, p->second.nome, p->second.descrizione, p->second.ruolo);
     const LRESULT esito = LresultFromObject(__uuidof(IAccessible), wp, static_cast<IAccessible*>(o));
@@ -194,8 +200,8 @@ bool Annunciatore::annuncia(HWND finestra, const std::wstring& parole) {
     if (!host_ || !notifica_) return false;
     IUnknown* elemento = nullptr;
     if (FAILED(host_(finestra, &elemento)) || !elemento) return false;
-    constexpr int kAltro = 4;              // NotificationKind_Other
-    constexpr int kImportanteUltimo = 1;   // NotificationProcessing_ImportantMostRecent
+    constexpr int kAltro = 4;            // NotificationKind_Other
+    constexpr int kImportanteUltimo = 1; // NotificationProcessing_ImportantMostRecent
     BSTR testo = SysAllocString(parole.c_str());
     BSTR attivita = SysAllocString(L"Vorbello");
     const HRESULT esito = notifica_(elemento, kAltro, kImportanteUltimo, testo, attivita);

@@ -15,7 +15,10 @@ constexpr const wchar_t* kClasse = L"VorbelloBarra";
 
 void Barra::registra(HINSTANCE istanza) { registraClasse(istanza, kClasse, procBarra); }
 
-Barra::Barra(FinestraTavola& finestra, const disegno::RigaBarra& riga, int id) : finestra_(finestra), riga_(riga), id_(id) {
+Barra::Barra(FinestraTavola& finestra, const disegno::RigaBarra& riga, int id)
+    : finestra_(finestra),
+      riga_(riga),
+      id_(id) {
     const std::size_t n = riga.sinistre.size();
     for (std::size_t k = 0; k < n; ++k) {
         const bool estremo = k == 0 || k + 1 == n;
@@ -28,8 +31,8 @@ Barra::Barra(FinestraTavola& finestra, const disegno::RigaBarra& riga, int id) :
 void Barra::crea() {
     const RECT r = posto();
     hwnd_ = CreateWindowExW(0, kClasse, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, r.left, r.top, r.right - r.left,
-                            r.bottom - r.top, finestra_.hwnd(),
-                            reinterpret_cast<HMENU>(INT_PTR(id_)), GetModuleHandleW(nullptr), this);
+                            r.bottom - r.top, finestra_.hwnd(), reinterpret_cast<HMENU>(INT_PTR(id_)),
+                            GetModuleHandleW(nullptr), this);
     finestra_.accessibile().nome(hwnd_, L"Barra da A a B");
 }
 
@@ -100,7 +103,8 @@ void Barra::dipingi() {
     const int origine = segmenti_.front().sinistra;
     for (const Segmento& s : segmenti_) {
         if (!s.visibile) continue;
-        const RECT r{a.px(s.sinistra - origine), 0, a.px(s.sinistra - origine + s.larghezza), a.px(disegno::kBarraAltezza)};
+        const RECT r{a.px(s.sinistra - origine), 0, a.px(s.sinistra - origine + s.larghezza),
+                     a.px(disegno::kBarraAltezza)};
         FillRect(dc, &r, a.pennello(s.bordo));
         const RECT dentro{r.left + bordo, r.top + bordo, r.right - bordo, r.bottom - bordo};
         FillRect(dc, &dentro, a.pennello(s.riempimento));

@@ -28,10 +28,10 @@ Casella::Casella(FinestraTavola& finestra, const disegno::Controllo& c, int id) 
 
 void Casella::crea() {
     const RECT r = posto();
-    hwnd_ = CreateWindowExW(0, WC_EDITW, L"",
-                            WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER | WS_CLIPSIBLINGS | ES_CENTER | ES_AUTOHSCROLL,
-                            r.left, r.top, r.right - r.left, r.bottom - r.top, finestra_.hwnd(), reinterpret_cast<HMENU>(INT_PTR(id_)),
-                            GetModuleHandleW(nullptr), nullptr);
+    hwnd_ = CreateWindowExW(
+        0, WC_EDITW, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER | WS_CLIPSIBLINGS | ES_CENTER | ES_AUTOHSCROLL,
+        r.left, r.top, r.right - r.left, r.bottom - r.top, finestra_.hwnd(), reinterpret_cast<HMENU>(INT_PTR(id_)),
+        GetModuleHandleW(nullptr), nullptr);
     SendMessageW(hwnd_, EM_SETLIMITTEXT, kCifreRisposta, 0);
     impostaCarattere();
     SetWindowSubclass(hwnd_, procCasella, 0, reinterpret_cast<DWORD_PTR>(this));
@@ -197,9 +197,7 @@ LRESULT CALLBACK Casella::procCasella(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp,
     case WM_GETOBJECT:
         if (LRESULT o = c->finestra_.accessibile().oggetto(hwnd, wp, lp)) return o;
         break;
-    case WM_CONTEXTMENU:
-        c->menuContestuale(lp);
-        return 0;
+    case WM_CONTEXTMENU: c->menuContestuale(lp); return 0;
     case WM_SETTEXT:
         // From the game or from outside: only what the box may hold.
         if (!c->controllando_) {

@@ -23,7 +23,8 @@ inline void registraClasse(HINSTANCE istanza, const wchar_t* nome, WNDPROC proce
 
 // The object given to CreateWindowExW as its last argument, kept with the
 // window from WM_NCCREATE on; null before it.
-template <class T> T* oggettoDi(HWND hwnd, UINT msg, LPARAM lp) {
+template <class T>
+T* oggettoDi(HWND hwnd, UINT msg, LPARAM lp) {
     if (msg == WM_NCCREATE) {
         auto* nuovo = static_cast<T*>(reinterpret_cast<CREATESTRUCTW*>(lp)->lpCreateParams);
         SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(nuovo));

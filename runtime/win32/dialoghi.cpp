@@ -26,14 +26,14 @@ struct Bottone {
 // What one dialog shows and, once closed, what it gave.
 struct Richiesta {
     std::wstring titolo, testo;
-    bool campo = false;               // the input box's edit field
+    bool campo = false; // the input box's edit field
     std::vector<Bottone> bottoni;
     int predefinito = IDOK;
-    int annulla = IDCANCEL;           // what Escape and the close button mean
+    int annulla = IDCANCEL; // what Escape and the close button mean
     LPCWSTR icona = nullptr;
-    std::wstring risposta;            // the edit field's text at OK
-    Font font;                        // the message font at the dialog's DPI
-    HICON immagine = nullptr;         // shared by the system: never destroyed
+    std::wstring risposta;    // the edit field's text at OK
+    Font font;                // the message font at the dialog's DPI
+    HICON immagine = nullptr; // shared by the system: never destroyed
 };
 
 UINT dpiDi(HWND hwnd) {
@@ -78,7 +78,8 @@ void disponi(HWND d, Richiesta& r) {
     MONITORINFO m{};
 
     m.cbSize = sizeof m;
-    GetMonitorInfoW(MonitorFromWindow(GetWindow(d, GW_OWNER) ? GetWindow(d, GW_OWNER) : d, MONITOR_DEFAULTTOPRIMARY), &m);
+    GetMonitorInfoW(MonitorFromWindow(GetWindow(d, GW_OWNER) ? GetWindow(d, GW_OWNER) : d, MONITOR_DEFAULTTOPRIMARY),
+                    &m);
     const RECT area = m.rcWork;
     RECT cornice{0, 0, 0, 0};
     AdjustWindowRectExForDpi(&cornice, kStile, FALSE, WS_EX_DLGMODALFRAME, dpi);
@@ -110,9 +111,11 @@ void disponi(HWND d, Richiesta& r) {
     int bottoni = int(r.bottoni.size()) * bottoneW + (int(r.bottoni.size()) - 1) * spazio;
     const int restoH = 2 * margine + spazio + bottoneH + (r.campo ? campoH + spazio : 0);
     int testoH = 0;
-    const std::wstring testo = testoCheSta(dc, r.testo, rigaMassima, std::max(massimaH - restoH, scala(16, dpi)), testoH);
+    const std::wstring testo =
+        testoCheSta(dc, r.testo, rigaMassima, std::max(massimaH - restoH, scala(16, dpi)), testoH);
     RECT misurato{0, 0, rigaMassima, 0};
-    DrawTextW(dc, testo.c_str(), int(testo.size()), &misurato, DT_WORDBREAK | DT_EDITCONTROL | DT_NOPREFIX | DT_CALCRECT);
+    DrawTextW(dc, testo.c_str(), int(testo.size()), &misurato,
+              DT_WORDBREAK | DT_EDITCONTROL | DT_NOPREFIX | DT_CALCRECT);
     ReleaseDC(d, dc);
 
     const int testoW = int(misurato.right);
@@ -146,7 +149,8 @@ void disponi(HWND d, Richiesta& r) {
 
     // In the middle of the owner, or of the screen; always within the screen.
     RECT su = area;
-    if (HWND proprietario = GetWindow(d, GW_OWNER); proprietario && IsWindowVisible(proprietario) && !IsIconic(proprietario))
+    if (HWND proprietario = GetWindow(d, GW_OWNER);
+        proprietario && IsWindowVisible(proprietario) && !IsIconic(proprietario))
         GetWindowRect(proprietario, &su);
     const int fw = w + larghezzaCornice, fh = h + altezzaCornice;
     int fx = su.left + (su.right - su.left - fw) / 2, fy = su.top + (su.bottom - su.top - fh) / 2;
@@ -164,8 +168,8 @@ void costruisci(HWND d, Richiesta& r) {
     CreateWindowExW(0, WC_STATICW, L"", WS_CHILD | WS_VISIBLE | SS_NOPREFIX | SS_EDITCONTROL, 0, 0, 0, 0, d,
                     reinterpret_cast<HMENU>(INT_PTR(kIdTesto)), istanza, nullptr);
     if (r.campo)
-        CreateWindowExW(WS_EX_CLIENTEDGE, WC_EDITW, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, 0, 0, 0, 0,
-                        d, reinterpret_cast<HMENU>(INT_PTR(kIdCampo)), istanza, nullptr);
+        CreateWindowExW(WS_EX_CLIENTEDGE, WC_EDITW, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, 0, 0, 0,
+                        0, d, reinterpret_cast<HMENU>(INT_PTR(kIdCampo)), istanza, nullptr);
     for (const Bottone& b : r.bottoni) {
         const DWORD tipo = b.id == r.predefinito ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
         CreateWindowExW(0, WC_BUTTONW, b.testo, WS_CHILD | WS_VISIBLE | WS_TABSTOP | tipo, 0, 0, 0, 0, d,
@@ -194,7 +198,8 @@ INT_PTR CALLBACK procDialogo(HWND d, UINT msg, WPARAM wp, LPARAM lp) {
         if (!r || HIWORD(wp) != BN_CLICKED) break;
         int id = LOWORD(wp);
         if (id == IDCANCEL) id = r->annulla;
-        const bool nostro = std::any_of(r->bottoni.begin(), r->bottoni.end(), [id](const Bottone& b) { return b.id == id; });
+        const bool nostro =
+            std::any_of(r->bottoni.begin(), r->bottoni.end(), [id](const Bottone& b) { return b.id == id; });
         if (!nostro) break;
         if (r->campo && id == IDOK) {
             HWND campo = GetDlgItem(d, kIdCampo);
@@ -221,12 +226,14 @@ int mostra(Richiesta& r) {
     t->cx = 200;
     t->cy = 60; // menu, class and title follow, all empty
     HWND proprietario = GetActiveWindow();
-    const INT_PTR esito = DialogBoxIndirectParamW(GetModuleHandleW(nullptr), t, proprietario, procDialogo,
-                                                  reinterpret_cast<LPARAM>(&r));
+    const INT_PTR esito =
+        DialogBoxIndirectParamW(GetModuleHandleW(nullptr), t, proprietario, procDialogo, reinterpret_cast<LPARAM>(&r));
     return esito <= 0 ? r.annulla : int(esito);
 }
 
-std::wstring titoloO(const std::string& titolo) { return largo(titolo.empty() ? disegno::kTitoloApplicazione : titolo); }
+std::wstring titoloO(const std::string& titolo) {
+    return largo(titolo.empty() ? disegno::kTitoloApplicazione : titolo);
+}
 
 LPCWSTR iconaDa(int pulsanti) {
     switch (pulsanti & msg::kIcona) {

@@ -17,7 +17,11 @@ void Etichetta::registra(HINSTANCE istanza) {
 }
 
 Etichetta::Etichetta(FinestraTavola& finestra, const disegno::Controllo& c, int id)
-    : finestra_(finestra), c_(c), id_(id), testo_(largo(c.testo)), colore_(c.colore.value_or(kTestoFinestra)),
+    : finestra_(finestra),
+      c_(c),
+      id_(id),
+      testo_(largo(c.testo)),
+      colore_(c.colore.value_or(kTestoFinestra)),
       // Only the labels that show a tooltip or their own pointer take the
       // mouse; the others let it through to the window, whose pointer shows.
       mouse_(c.suggerimento || c.puntatore != disegno::Puntatore::Finestra) {
@@ -25,8 +29,9 @@ Etichetta::Etichetta(FinestraTavola& finestra, const disegno::Controllo& c, int 
 }
 
 void Etichetta::crea() {
-    hwnd_ = CreateWindowExW(0, kClasse, testo_.c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, posto_.left, posto_.top,
-                            larghezza(), int(posto_.bottom - posto_.top), finestra_.hwnd(), reinterpret_cast<HMENU>(INT_PTR(id_)), GetModuleHandleW(nullptr), this);
+    hwnd_ = CreateWindowExW(0, kClasse, testo_.c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, posto_.left,
+                            posto_.top, larghezza(), int(posto_.bottom - posto_.top), finestra_.hwnd(),
+                            reinterpret_cast<HMENU>(INT_PTR(id_)), GetModuleHandleW(nullptr), this);
     finestra_.accessibile().ruolo(hwnd_, ROLE_SYSTEM_STATICTEXT);
     if (nomeProprio_) finestra_.accessibile().nome(hwnd_, *nomeProprio_);
     if (c_.descrizione || c_.suggerimento)
@@ -95,7 +100,8 @@ void Etichetta::disponi() {
         {
             const Selezione font(dc, a.font(c_.carattere));
             if (!testo_.empty())
-                DrawTextW(dc, testo_.c_str(), int(testo_.size()), &misura, (formato() & ~DT_END_ELLIPSIS) | DT_CALCRECT);
+                DrawTextW(dc, testo_.c_str(), int(testo_.size()), &misura,
+                          (formato() & ~DT_END_ELLIPSIS) | DT_CALCRECT);
         }
         DeleteDC(dc);
         const int bordo = c_.bordo ? a.scala(1) : 0;
@@ -137,7 +143,9 @@ void Etichetta::dipingi() {
     if (c_.bordo) {
         const int b = a.scala(1);
         HBRUSH tratto = a.pennello(colore_);
-        const RECT lati[] = {{0, 0, r.right, b}, {0, r.bottom - b, r.right, r.bottom}, {0, 0, b, r.bottom},
+        const RECT lati[] = {{0, 0, r.right, b},
+                             {0, r.bottom - b, r.right, r.bottom},
+                             {0, 0, b, r.bottom},
                              {r.right - b, 0, r.right, r.bottom}};
         for (const RECT& lato : lati) FillRect(dc, &lato, tratto);
         InflateRect(&r, -b, -b);

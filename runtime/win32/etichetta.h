@@ -64,7 +64,7 @@ private:
     std::wstring testo_;
     Colore colore_;
     std::optional<std::wstring> nomeProprio_; // the name it was given, if any
-    bool mouse_ = false; // takes the mouse (a tooltip, a pointer of its own)
+    bool mouse_ = false;                      // takes the mouse (a tooltip, a pointer of its own)
     int intera_ = 0;
     RECT posto_{}; // in the window's client area
 };

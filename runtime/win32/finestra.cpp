@@ -54,7 +54,10 @@ T& trova(const std::vector<std::unique_ptr<T>>& controlli, std::string_view nome
 // ---- Timer ----
 
 Timer::Timer(FinestraTavola& finestra, std::string nome, UINT_PTR id, UINT intervallo)
-    : finestra_(finestra), nome_(std::move(nome)), id_(id), intervallo_(intervallo) {}
+    : finestra_(finestra),
+      nome_(std::move(nome)),
+      id_(id),
+      intervallo_(intervallo) {}
 
 void Timer::setEnabled(bool abilitato) {
     if (abilitato == attivo_) return;
@@ -84,7 +87,8 @@ void FinestraTavola::registra(HINSTANCE istanza) {
 }
 
 FinestraTavola::FinestraTavola(HINSTANCE istanza, std::function<const TestiScuola&()> testiScuola)
-    : istanza_(istanza), testiScuola_(std::move(testiScuola)) {
+    : istanza_(istanza),
+      testiScuola_(std::move(testiScuola)) {
     for (std::size_t k = 0; k < kBarre.size(); ++k)
         barre_.push_back(std::make_unique<Barra>(*this, kBarre[k], kIdPrimaBarra + int(k) + 1));
     for (std::size_t i = 0; i < kControlli.size(); ++i) {
@@ -95,7 +99,8 @@ FinestraTavola::FinestraTavola(HINSTANCE istanza, std::function<const TestiScuol
         case TipoControllo::Casella: txtAnswer_ = std::make_unique<Casella>(*this, c, id); break;
         case TipoControllo::Pulsante: {
             const bool nuovo = std::string_view(c.nome) == "cmdNext";
-            const Facce facce = nuovo ? Facce{IDI_SORRIDE, IDI_SERIA, IDI_RIDE} : Facce{IDI_DIVIETO, IDI_DIVIETO, IDI_DIVIETO};
+            const Facce facce =
+                nuovo ? Facce{IDI_SORRIDE, IDI_SERIA, IDI_RIDE} : Facce{IDI_DIVIETO, IDI_DIVIETO, IDI_DIVIETO};
             pulsanti_.push_back(std::make_unique<Pulsante>(*this, c, id, facce));
             break;
         }
@@ -127,7 +132,8 @@ void FinestraTavola::smetti() {
 // What waits for a painted window: the window's preparation before it
 // shows, its tooltips after.
 void CALLBACK FinestraTavola::quandoLibero(HWND, UINT, UINT_PTR attesa, DWORD) {
-    const auto f = std::find_if(inAttesa.begin(), inAttesa.end(), [attesa](const auto& a) { return a.first == attesa; });
+    const auto f =
+        std::find_if(inAttesa.begin(), inAttesa.end(), [attesa](const auto& a) { return a.first == attesa; });
     if (f == inAttesa.end() || !dipintoQualcosa()) return;
     FinestraTavola& finestra = *f->second;
     finestra.smetti();
@@ -145,8 +151,8 @@ void FinestraTavola::prepara() {
     smetti();
     static const bool registrate = (registra(istanza_), true);
     (void)registrate;
-    hwnd_ = CreateWindowExW(0, kClasseTavola, largo(kCaptionFinestra).c_str(), kStile, CW_USEDEFAULT, CW_USEDEFAULT, 100,
-                            100, nullptr, nullptr, istanza_, this);
+    hwnd_ = CreateWindowExW(0, kClasseTavola, largo(kCaptionFinestra).c_str(), kStile, CW_USEDEFAULT, CW_USEDEFAULT,
+                            100, 100, nullptr, nullptr, istanza_, this);
     if (!hwnd_) throw std::runtime_error("CreateWindowExW");
     aspetto_ = std::make_unique<Aspetto>(GetDpiForWindow(hwnd_));
     menu_ = std::make_unique<BarraMenu>(testiScuola_());
@@ -183,9 +189,9 @@ FinestraTavola::~FinestraTavola() {
 void FinestraTavola::costruisci() {
     const HINSTANCE istanza = istanza_;
     const RECT l = postoLinea(), i = postoImmagine();
-    linea_ = CreateWindowExW(0, kClasseLinea, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, l.left, l.top,
-                             l.right - l.left, l.bottom - l.top, hwnd_, reinterpret_cast<HMENU>(INT_PTR(kIdLinea)),
-                             istanza, this);
+    linea_ =
+        CreateWindowExW(0, kClasseLinea, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, l.left, l.top, l.right - l.left,
+                        l.bottom - l.top, hwnd_, reinterpret_cast<HMENU>(INT_PTR(kIdLinea)), istanza, this);
     accessibile_.nome(linea_, largo(kLineaNome));
     immagine_ = CreateWindowExW(0, kClasseImmagine, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, i.left, i.top,
                                 i.right - i.left, i.bottom - i.top, hwnd_,
@@ -215,9 +221,9 @@ void FinestraTavola::costruisci() {
 // window: made once it has painted.
 void FinestraTavola::suggerisci() {
     if (suggerimenti_) return;
-    suggerimenti_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
-                                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd_, nullptr,
-                                    istanza_, nullptr);
+    suggerimenti_ =
+        CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
+                        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd_, nullptr, istanza_, nullptr);
     if (!suggerimenti_) return;
     SendMessageW(suggerimenti_, TTM_SETMAXTIPWIDTH, 0, aspetto_->scala(400));
     for (const auto& e : etichette_) suggerimento(e->hwnd(), e->controllo().suggerimento);
@@ -330,7 +336,8 @@ void FinestraTavola::dimensionaFinestra(const RECT* suggerito) {
         area = m.rcWork;
     }
     const auto colloca = [&] {
-        const int x = suggerito ? suggerito->left : std::max<int>(area.left, area.left + (area.right - area.left - w) / 2);
+        const int x =
+            suggerito ? suggerito->left : std::max<int>(area.left, area.left + (area.right - area.left - w) / 2);
         const int y = suggerito ? suggerito->top : std::max<int>(area.top, area.top + (area.bottom - area.top - h) / 2);
         SetWindowPos(hwnd_, nullptr, x, y, w, h, SWP_NOZORDER | SWP_NOACTIVATE);
     };
@@ -416,7 +423,8 @@ void FinestraTavola::annuncia(const std::string& parole) {
     annunciatore_.annuncia(hwnd_, w);
 }
 
-template <typename F> void FinestraTavola::riporta(F&& f) {
+template <typename F>
+void FinestraTavola::riporta(F&& f) {
     if (!eventi_ || scaricata_) return;
     try {
         f(*eventi_);
@@ -431,8 +439,8 @@ template <typename F> void FinestraTavola::riporta(F&& f) {
 
 bool FinestraTavola::scartaCarattere(WPARAM carattere) {
     if (!scarta_) return false;
-    const bool uguale = towlower(wchar_t(carattere)) == towlower(wchar_t(scarta_)) ||
-                        (scarta_ == L'\r' && carattere == L'\n');
+    const bool uguale =
+        towlower(wchar_t(carattere)) == towlower(wchar_t(scarta_)) || (scarta_ == L'\r' && carattere == L'\n');
     scarta_ = 0;
     return uguale;
 }
@@ -672,7 +680,8 @@ LRESULT CALLBACK FinestraTavola::procImmagine(HWND hwnd, UINT msg, WPARAM wp, LP
 // ---- The window system ----
 
 Sistema::Sistema(HINSTANCE istanza, std::function<TestiScuola()> leggiTestiScuola)
-    : istanza_(istanza), leggiTestiScuola_(std::move(leggiTestiScuola)) {}
+    : istanza_(istanza),
+      leggiTestiScuola_(std::move(leggiTestiScuola)) {}
 
 Sistema::~Sistema() {
     if (poi_) DestroyWindow(poi_);

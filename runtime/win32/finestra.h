@@ -137,7 +137,8 @@ private:
     void comando(WORD id, WORD notifica, HWND da);
     void dipingiImmagine(HWND hwnd);
     // Runs a report to the flow: an exception never crosses the dispatch.
-    template <typename F> void riporta(F&& f);
+    template <typename F>
+    void riporta(F&& f);
 
     HINSTANCE istanza_;
     std::function<const TestiScuola&()> testiScuola_;
@@ -158,8 +159,8 @@ private:
     bool mostrata_ = false;
     bool minimizzata_ = false;
     bool scaricata_ = false;
-    WPARAM scarta_ = 0;     // the character of the last key taken, dropped once
-    HWND fuoco_ = nullptr;  // the control that had the focus when the window was left
+    WPARAM scarta_ = 0;    // the character of the last key taken, dropped once
+    HWND fuoco_ = nullptr; // the control that had the focus when the window was left
 };
 
 // The window system: it makes windows Tavola and runs a step after the

@@ -12,9 +12,9 @@ namespace vorbello::win32 {
 
 inline constexpr int kIdPrimoControllo = 1000;
 inline constexpr int kIdPrimaBarra = 2000;
-inline constexpr int kIdLinea = 3001;     // Line2
-inline constexpr int kIdImmagine = 3002;  // Image1
-inline constexpr int kIdAnnuncio = 3003;  // says what no focus change would
+inline constexpr int kIdLinea = 3001;    // Line2
+inline constexpr int kIdImmagine = 3002; // Image1
+inline constexpr int kIdAnnuncio = 3003; // says what no focus change would
 
 // The menu's commands.
 inline constexpr int kIdNuovoGioco = 4001; // the menu item `new`

@@ -45,7 +45,7 @@ public:
 
 private:
     struct Voce {
-        MSAAMENUINFO msaa{}; // first: a screen reader looks for it at the item's data
+        MSAAMENUINFO msaa{};  // first: a screen reader looks for it at the item's data
         std::wstring testo;   // as shown
         std::wstring stringa; // the item's string: an ampersand doubled, never an access key
         int larghezza = 0;    // as drawn, where the window draws the item; else 0

@@ -17,7 +17,8 @@ double Piattaforma::Timer() {
 
 std::string Piattaforma::Date() {
     wchar_t data[80] = {};
-    if (GetDateFormatEx(LOCALE_NAME_USER_DEFAULT, DATE_SHORTDATE, nullptr, nullptr, data, ARRAYSIZE(data), nullptr) <= 0)
+    if (GetDateFormatEx(LOCALE_NAME_USER_DEFAULT, DATE_SHORTDATE, nullptr, nullptr, data, ARRAYSIZE(data), nullptr) <=
+        0)
         return {};
     return stretto(data);
 }

@@ -12,7 +12,7 @@ namespace vorbello::win32 {
 namespace {
 constexpr int kLatoImmagine = 32; // pixels at 96 DPI
 constexpr int kSpazio = 2;
-constexpr int kMargineFuoco = 3;  // from the button's edge to the focus ring
+constexpr int kMargineFuoco = 3; // from the button's edge to the focus ring
 constexpr int kSpessoreFuoco = 2;
 
 COLORREF piuChiaro(COLORREF c) { // as light again as 170 % of its value, capped
@@ -28,15 +28,21 @@ void riempi(HDC dc, const RECT& r, COLORREF colore) {
 } // namespace
 
 Pulsante::Pulsante(FinestraTavola& finestra, const disegno::Controllo& c, int id, Facce facce)
-    : finestra_(finestra), c_(c), id_(id), facce_(facce), testo_(largo(c.testo)) {
-    if (auto e = testo_.find(L'&'); e != std::wstring::npos && e + 1 < testo_.size()) accesso_ = towupper(testo_[e + 1]);
+    : finestra_(finestra),
+      c_(c),
+      id_(id),
+      facce_(facce),
+      testo_(largo(c.testo)) {
+    if (auto e = testo_.find(L'&'); e != std::wstring::npos && e + 1 < testo_.size())
+        accesso_ = towupper(testo_[e + 1]);
 }
 
 // Made in its place.
 void Pulsante::crea() {
     const RECT r = posto();
-    hwnd_ = CreateWindowExW(0, WC_BUTTONW, testo_.c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | BS_OWNERDRAW,
-                            r.left, r.top, r.right - r.left, r.bottom - r.top, finestra_.hwnd(), reinterpret_cast<HMENU>(INT_PTR(id_)),
+    hwnd_ = CreateWindowExW(0, WC_BUTTONW, testo_.c_str(),
+                            WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | BS_OWNERDRAW, r.left, r.top,
+                            r.right - r.left, r.bottom - r.top, finestra_.hwnd(), reinterpret_cast<HMENU>(INT_PTR(id_)),
                             GetModuleHandleW(nullptr), nullptr);
     SetWindowSubclass(hwnd_, procPulsante, 0, reinterpret_cast<DWORD_PTR>(this));
     Accessibile& acc = finestra_.accessibile();
@@ -117,8 +123,10 @@ void Pulsante::disegna(const DRAWITEMSTRUCT& d) {
     const int alto = r.top + (r.bottom - r.top - blocco) / 2 + spostamento;
     const int risorsa = spento ? facce_.disabilitata : giu ? facce_.premuta : facce_.normale;
     if (HICON immagine = a.immagine(risorsa))
-        DrawIconEx(dc, r.left + (r.right - r.left - lato) / 2 + spostamento, alto, immagine, lato, lato, 0, nullptr, DI_NORMAL);
-    RECT testo{r.left + spostamento, alto + lato + a.scala(kSpazio), r.right + spostamento, alto + lato + a.scala(kSpazio) + altezzaTesto};
+        DrawIconEx(dc, r.left + (r.right - r.left - lato) / 2 + spostamento, alto, immagine, lato, lato, 0, nullptr,
+                   DI_NORMAL);
+    RECT testo{r.left + spostamento, alto + lato + a.scala(kSpazio), r.right + spostamento,
+               alto + lato + a.scala(kSpazio) + altezzaTesto};
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, rgb(spento ? kTestoDisabilitato : kTestoFinestra));
     DrawTextW(dc, testo_.c_str(), int(testo_.size()), &testo, DT_CENTER | DT_TOP | DT_SINGLELINE);

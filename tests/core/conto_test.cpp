@@ -17,7 +17,10 @@ TEST(Conto, AFreshCountdownShowsFifteenMinutes) {
     EXPECT_EQ(c.restanti, 900);
 }
 
-struct CasoTick { int tick; const char* testo; };
+struct CasoTick {
+    int tick;
+    const char* testo;
+};
 class TickTest : public ::testing::TestWithParam<CasoTick> {};
 
 TEST_P(TickTest, EachTickCountsOneSecondDown) {
@@ -33,9 +36,10 @@ TEST_P(TickTest, EachTickCountsOneSecondDown) {
     EXPECT_EQ(c.restanti, 900 - GetParam().tick);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tabella, TickTest, ::testing::Values(
-    CasoTick{1, "00:14:59"}, CasoTick{59, "00:14:01"}, CasoTick{60, "00:14:00"}, CasoTick{61, "00:13:59"},
-    CasoTick{600, "00:05:00"}, CasoTick{899, "00:00:01"}, CasoTick{900, "00:00:00"}));
+INSTANTIATE_TEST_SUITE_P(Tabella, TickTest,
+                         ::testing::Values(CasoTick{1, "00:14:59"}, CasoTick{59, "00:14:01"}, CasoTick{60, "00:14:00"},
+                                           CasoTick{61, "00:13:59"}, CasoTick{600, "00:05:00"},
+                                           CasoTick{899, "00:00:01"}, CasoTick{900, "00:00:00"}));
 
 TEST(Conto, TheLastTickLeavesTheTimeOutMark) {
     Conto c;
@@ -51,18 +55,24 @@ TEST(Conto, AnHourIsBorrowedWhenMinutesRunOut) {
     EXPECT_EQ(c.restanti, 3599);
 }
 
-struct CasoParole { int restanti; const char* parole; };
+struct CasoParole {
+    int restanti;
+    const char* parole;
+};
 class TempoInParole : public ::testing::TestWithParam<CasoParole> {};
 
 TEST_P(TempoInParole, SaysMinutesAndSecondsWithTheVerbThatAgrees) {
     EXPECT_EQ(tempoInParole(GetParam().restanti), GetParam().parole);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tabella, TempoInParole, ::testing::Values(
-    CasoParole{900, "Mancano 15 minuti"}, CasoParole{872, "Mancano 14 minuti e 32 secondi"},
-    CasoParole{300, "Mancano 5 minuti"}, CasoParole{121, "Mancano 2 minuti e 1 secondo"},
-    CasoParole{90, "Manca 1 minuto e 30 secondi"}, CasoParole{60, "Manca 1 minuto"},
-    CasoParole{59, "Mancano 59 secondi"}, CasoParole{1, "Manca 1 secondo"}, CasoParole{0, "Tempo scaduto"}));
+INSTANTIATE_TEST_SUITE_P(Tabella, TempoInParole,
+                         ::testing::Values(CasoParole{900, "Mancano 15 minuti"},
+                                           CasoParole{872, "Mancano 14 minuti e 32 secondi"},
+                                           CasoParole{300, "Mancano 5 minuti"},
+                                           CasoParole{121, "Mancano 2 minuti e 1 secondo"},
+                                           CasoParole{90, "Manca 1 minuto e 30 secondi"},
+                                           CasoParole{60, "Manca 1 minuto"}, CasoParole{59, "Mancano 59 secondi"},
+                                           CasoParole{1, "Manca 1 secondo"}, CasoParole{0, "Tempo scaduto"}));
 
 TEST(AvvisoTempo, FallsDueAtFiveMinutesAndAtOneMinuteOnly) {
     Conto c;

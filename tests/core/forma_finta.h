@@ -35,7 +35,10 @@ class FormaFinta;
 
 class EtichettaFinta : public forma::Etichetta {
 public:
-    EtichettaFinta(std::string nome, std::string caption, Registro& r) : nome(std::move(nome)), caption(std::move(caption)), r_(r) {}
+    EtichettaFinta(std::string nome, std::string caption, Registro& r)
+        : nome(std::move(nome)),
+          caption(std::move(caption)),
+          r_(r) {}
     std::string Caption() const override { return caption; }
     void setCaption(const std::string& t) override {
         caption = t;
@@ -174,7 +177,9 @@ public:
             case disegno::TipoControllo::Etichetta:
                 etichette_[c.nome] = std::make_unique<EtichettaFinta>(c.nome, c.testo, registro);
                 break;
-            case disegno::TipoControllo::Casella: caselle_[c.nome] = std::make_unique<CasellaFinta>(c.nome, *this); break;
+            case disegno::TipoControllo::Casella:
+                caselle_[c.nome] = std::make_unique<CasellaFinta>(c.nome, *this);
+                break;
             case disegno::TipoControllo::Pulsante:
                 pulsanti_[c.nome] = std::make_unique<PulsanteFinto>(c.nome, c.abilitato, *this);
                 break;

@@ -9,19 +9,24 @@
 
 using namespace vorbello;
 
-struct CasoFrazione { int nume, deno; const char* parole; };
+struct CasoFrazione {
+    int nume, deno;
+    const char* parole;
+};
 class FrazioneTest : public ::testing::TestWithParam<CasoFrazione> {};
 
 TEST_P(FrazioneTest, IsSaidWithACardinalAndAnOrdinal) {
     EXPECT_EQ(frazioneInParole(GetParam().nume, GetParam().deno), GetParam().parole);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tabella, FrazioneTest, ::testing::Values(
-    CasoFrazione{1, 2, "un mezzo"}, CasoFrazione{2, 2, "due mezzi"}, CasoFrazione{1, 3, "un terzo"},
-    CasoFrazione{2, 3, "due terzi"}, CasoFrazione{3, 4, "tre quarti"}, CasoFrazione{4, 5, "quattro quinti"},
-    CasoFrazione{5, 6, "cinque sesti"}, CasoFrazione{1, 7, "un settimo"}, CasoFrazione{7, 8, "sette ottavi"},
-    CasoFrazione{6, 9, "sei noni"}, CasoFrazione{8, 9, "otto noni"}, CasoFrazione{1, 10, "un decimo"},
-    CasoFrazione{9, 10, "nove decimi"}, CasoFrazione{10, 10, "dieci decimi"}));
+INSTANTIATE_TEST_SUITE_P(Tabella, FrazioneTest,
+                         ::testing::Values(CasoFrazione{1, 2, "un mezzo"}, CasoFrazione{2, 2, "due mezzi"},
+                                           CasoFrazione{1, 3, "un terzo"}, CasoFrazione{2, 3, "due terzi"},
+                                           CasoFrazione{3, 4, "tre quarti"}, CasoFrazione{4, 5, "quattro quinti"},
+                                           CasoFrazione{5, 6, "cinque sesti"}, CasoFrazione{1, 7, "un settimo"},
+                                           CasoFrazione{7, 8, "sette ottavi"}, CasoFrazione{6, 9, "sei noni"},
+                                           CasoFrazione{8, 9, "otto noni"}, CasoFrazione{1, 10, "un decimo"},
+                                           CasoFrazione{9, 10, "nove decimi"}, CasoFrazione{10, 10, "dieci decimi"}));
 
 TEST(FrazioneTest, OutsideTheGamesFractionsIsAFault) {
     for (auto [nume, deno] : {std::pair{0, 4}, {11, 10}, {1, 1}, {1, 11}, {-1, 3}})

@@ -101,17 +101,13 @@ TEST_P(TipoTest, DrawsItsMultipliersAndNumeratorsUniformly) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(NoveTipi, TipoTest, ::testing::Values(
-    Atteso{1, 4, {0, 2, 4, 6, 8}, daA(1, 4)},
-    Atteso{2, 3, {2, 4, 6, 8}, daA(1, 3)},
-    Atteso{3, 5, {2, 4, 6, 8}, daA(1, 5)},
-    Atteso{4, 6, {2, 4, 6, 8}, daA(1, 6)},
-    Atteso{5, 7, {2, 4, 6, 8}, daA(1, 7)},
-    Atteso{6, 8, {2, 4, 6, 8}, daA(1, 8)},
-    Atteso{7, 9, {2, 4, 6, 8}, daA(1, 9)},
-    Atteso{8, 10, {2, 4, 6, 8}, daA(1, 10)},
-    Atteso{9, 2, daA(2, 90, 2), {1}}),
-    [](const auto& info) { return "tipo" + std::to_string(info.param.caso); });
+INSTANTIATE_TEST_SUITE_P(NoveTipi, TipoTest,
+                         ::testing::Values(Atteso{1, 4, {0, 2, 4, 6, 8}, daA(1, 4)},
+                                           Atteso{2, 3, {2, 4, 6, 8}, daA(1, 3)}, Atteso{3, 5, {2, 4, 6, 8}, daA(1, 5)},
+                                           Atteso{4, 6, {2, 4, 6, 8}, daA(1, 6)}, Atteso{5, 7, {2, 4, 6, 8}, daA(1, 7)},
+                                           Atteso{6, 8, {2, 4, 6, 8}, daA(1, 8)}, Atteso{7, 9, {2, 4, 6, 8}, daA(1, 9)},
+                                           Atteso{8, 10, {2, 4, 6, 8}, daA(1, 10)}, Atteso{9, 2, daA(2, 90, 2), {1}}),
+                         [](const auto& info) { return "tipo" + std::to_string(info.param.caso); });
 
 TEST(Problemi, EdgeCasesAllOccur) {
     bool zero = false, tuttoPieno = false, massimo = false;
@@ -145,7 +141,10 @@ private:
     std::size_t k_ = 0;
 };
 
-struct Sequenza { int caso; std::vector<std::string> chiamate; };
+struct Sequenza {
+    int caso;
+    std::vector<std::string> chiamate;
+};
 class SequenzaTest : public ::testing::TestWithParam<Sequenza> {};
 
 // The draws and reseeds of each kind, in their order; every draw after the
@@ -160,16 +159,17 @@ TEST_P(SequenzaTest, DrawsAndReseedsInTheGamesOrder) {
 }
 
 const std::string kRnd = "Rnd";
-INSTANTIATE_TEST_SUITE_P(Tabella, SequenzaTest, ::testing::Values(
-    Sequenza{1, {"Randomize 777", kRnd, "Randomize 0", kRnd, kRnd}},
-    Sequenza{2, {"Randomize 777", kRnd, "Randomize 0", kRnd, kRnd}},
-    Sequenza{3, {"Randomize 777", kRnd, "Randomize 0", kRnd, kRnd, "Randomize 3"}},
-    Sequenza{4, {"Randomize 777", kRnd, "Randomize 0", kRnd, kRnd, "Randomize 4"}},
-    Sequenza{5, {"Randomize 777", kRnd, "Randomize 0", kRnd, kRnd, "Randomize 4"}},
-    Sequenza{6, {"Randomize 777", kRnd, "Randomize 0", kRnd, "Randomize 0", kRnd}},
-    Sequenza{7, {"Randomize 777", kRnd, "Randomize 0", kRnd, "Randomize 0", kRnd}},
-    Sequenza{8, {"Randomize 777", kRnd, "Randomize 0", kRnd, "Randomize 0", kRnd}},
-    Sequenza{9, {"Randomize 777", kRnd, "Randomize 0", kRnd, "Randomize 0", kRnd}}),
+INSTANTIATE_TEST_SUITE_P(
+    Tabella, SequenzaTest,
+    ::testing::Values(Sequenza{1, {"Randomize 777", kRnd, "Randomize 0", kRnd, kRnd}},
+                      Sequenza{2, {"Randomize 777", kRnd, "Randomize 0", kRnd, kRnd}},
+                      Sequenza{3, {"Randomize 777", kRnd, "Randomize 0", kRnd, kRnd, "Randomize 3"}},
+                      Sequenza{4, {"Randomize 777", kRnd, "Randomize 0", kRnd, kRnd, "Randomize 4"}},
+                      Sequenza{5, {"Randomize 777", kRnd, "Randomize 0", kRnd, kRnd, "Randomize 4"}},
+                      Sequenza{6, {"Randomize 777", kRnd, "Randomize 0", kRnd, "Randomize 0", kRnd}},
+                      Sequenza{7, {"Randomize 777", kRnd, "Randomize 0", kRnd, "Randomize 0", kRnd}},
+                      Sequenza{8, {"Randomize 777", kRnd, "Randomize 0", kRnd, "Randomize 0", kRnd}},
+                      Sequenza{9, {"Randomize 777", kRnd, "Randomize 0", kRnd, "Randomize 0", kRnd}}),
     [](const auto& info) { return "tipo" + std::to_string(info.param.caso); });
 
 // A multiplier below 2 is drawn again, and every draw is a draw of its own.

@@ -85,9 +85,16 @@ TEST_F(CartellaRecord, ExistingFilesAreLeftAsTheyAre) {
 }
 
 // Bytes written as a literal, zeros included.
-template <std::size_t N> std::string byte(const char (&s)[N]) { return std::string(s, N - 1); }
+template <std::size_t N>
+std::string byte(const char (&s)[N]) {
+    return std::string(s, N - 1);
+}
 
-struct CasoTesto { const char* nome; std::string byte; std::string testo; };
+struct CasoTesto {
+    const char* nome;
+    std::string byte;
+    std::string testo;
+};
 class TestoRecord : public CartellaRecord, public ::testing::WithParamInterface<CasoTesto> {};
 
 TEST_P(TestoRecord, IsReadWholeAsText) {
@@ -98,36 +105,54 @@ TEST_P(TestoRecord, IsReadWholeAsText) {
     EXPECT_EQ(leggiByte(kFileNome), GetParam().byte);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tabella, TestoRecord, ::testing::Values(
-    CasoTesto{"a_capo", "Anna\n", "Anna\n"},
-    CasoTesto{"a_capo_windows", "120\r\n", "120\r\n"},
-    CasoTesto{"spazi", "  Anna  Maria ", "  Anna  Maria "},
-    CasoTesto{"windows1252", "Perch\xE8 \x80 \x93x\x94", "Perch\xC3\xA8 \xE2\x82\xAC \xE2\x80\x9Cx\xE2\x80\x9D"},
-    CasoTesto{"windows1252_non_assegnati", "\x81\x8D", "\xC2\x81\xC2\x8D"},
-    CasoTesto{"latin1_alto", "Nicol\xF2", "Nicol\xC3\xB2"},
-    CasoTesto{"utf8", "Nicol\xC3\xB2 \xE2\x82\xAC", "Nicol\xC3\xB2 \xE2\x82\xAC"},
-    CasoTesto{"utf8_troncato", "ab\xC3", "ab\xC3\x83"},
-    CasoTesto{"utf8_overlong", "\xC0\xAF", "\xC3\x80\xC2\xAF"},
-    CasoTesto{"markup", "<b>x</b>", "<b>x</b>"},
-    CasoTesto{"vuoto", "", ""},
-    // As Windows' Notepad saves them: "UTF-8" with its byte-order mark,
-    // "Unicode" (UTF-16 little-endian) and "Unicode big endian", each with
-    // its mark, which is not text.
-    CasoTesto{"utf8_con_bom", "\xEF\xBB\xBFNicol\xC3\xB2\r\n", "Nicol\xC3\xB2\r\n"},
-    CasoTesto{"utf8_con_bom_solo", "\xEF\xBB\xBF", ""},
-    CasoTesto{"windows1252_dopo_un_bom", "\xEF\xBB\xBFNicol\xF2", "Nicol\xC3\xB2"},
-    CasoTesto{"utf16_le", byte("\xFF\xFEM\0a\0r\0i\0a\0 \0\xF2\0\xAC\x20\r\0\n\0"), "Maria \xC3\xB2\xE2\x82\xAC\r\n"},
-    CasoTesto{"utf16_be", byte("\xFE\xFF\0M\0a\0r\0i\0a\0 \0\xF2\x20\xAC\0\r\0\n"), "Maria \xC3\xB2\xE2\x82\xAC\r\n"},
-    CasoTesto{"utf16_le_solo_bom", "\xFF\xFE", ""},
-    CasoTesto{"utf16_le_coppia_surrogata", byte("\xFF\xFE\x3D\xD8\x00\xDE!\0"), "\xF0\x9F\x98\x80!"},
-    CasoTesto{"utf16_be_coppia_surrogata", byte("\xFE\xFF\xD8\x3D\xDE\x00\0!"), "\xF0\x9F\x98\x80!"},
-    CasoTesto{"utf16_alta_da_sola", byte("\xFF\xFE\x3D\xD8" "A\0"), "\xEF\xBF\xBD" "A"},
-    CasoTesto{"utf16_alta_alla_fine", byte("\xFF\xFE" "A\0\x3D\xD8"), "A\xEF\xBF\xBD"},
-    CasoTesto{"utf16_bassa_da_sola", byte("\xFF\xFE\x00\xDE" "A\0"), "\xEF\xBF\xBD" "A"},
-    CasoTesto{"utf16_due_alte", byte("\xFF\xFE\x3D\xD8\x3D\xD8\x00\xDE"), "\xEF\xBF\xBD\xF0\x9F\x98\x80"},
-    CasoTesto{"utf16_byte_dispari", byte("\xFF\xFE" "A\0B"), "A\xEF\xBF\xBD"},
-    CasoTesto{"utf16_be_byte_dispari", byte("\xFE\xFF\0A\0"), "A\xEF\xBF\xBD"},
-    CasoTesto{"utf16_zero", byte("\xFF\xFE" "A\0\0\0B\0"), byte("A\0B")}),
+INSTANTIATE_TEST_SUITE_P(
+    Tabella, TestoRecord,
+    ::testing::Values(
+        CasoTesto{"a_capo", "Anna\n", "Anna\n"}, CasoTesto{"a_capo_windows", "120\r\n", "120\r\n"},
+        CasoTesto{"spazi", "  Anna  Maria ", "  Anna  Maria "},
+        CasoTesto{"windows1252", "Perch\xE8 \x80 \x93x\x94", "Perch\xC3\xA8 \xE2\x82\xAC \xE2\x80\x9Cx\xE2\x80\x9D"},
+        CasoTesto{"windows1252_non_assegnati", "\x81\x8D", "\xC2\x81\xC2\x8D"},
+        CasoTesto{"latin1_alto", "Nicol\xF2", "Nicol\xC3\xB2"},
+        CasoTesto{"utf8", "Nicol\xC3\xB2 \xE2\x82\xAC", "Nicol\xC3\xB2 \xE2\x82\xAC"},
+        CasoTesto{"utf8_troncato", "ab\xC3", "ab\xC3\x83"}, CasoTesto{"utf8_overlong", "\xC0\xAF", "\xC3\x80\xC2\xAF"},
+        CasoTesto{"markup", "<b>x</b>", "<b>x</b>"}, CasoTesto{"vuoto", "", ""},
+        // As Windows' Notepad saves them: "UTF-8" with its byte-order mark,
+        // "Unicode" (UTF-16 little-endian) and "Unicode big endian", each with
+        // its mark, which is not text.
+        CasoTesto{"utf8_con_bom", "\xEF\xBB\xBFNicol\xC3\xB2\r\n", "Nicol\xC3\xB2\r\n"},
+        CasoTesto{"utf8_con_bom_solo", "\xEF\xBB\xBF", ""},
+        CasoTesto{"windows1252_dopo_un_bom", "\xEF\xBB\xBFNicol\xF2", "Nicol\xC3\xB2"},
+        CasoTesto{"utf16_le", byte("\xFF\xFEM\0a\0r\0i\0a\0 \0\xF2\0\xAC\x20\r\0\n\0"),
+                  "Maria \xC3\xB2\xE2\x82\xAC\r\n"},
+        CasoTesto{"utf16_be", byte("\xFE\xFF\0M\0a\0r\0i\0a\0 \0\xF2\x20\xAC\0\r\0\n"),
+                  "Maria \xC3\xB2\xE2\x82\xAC\r\n"},
+        CasoTesto{"utf16_le_solo_bom", "\xFF\xFE", ""},
+        CasoTesto{"utf16_le_coppia_surrogata", byte("\xFF\xFE\x3D\xD8\x00\xDE!\0"), "\xF0\x9F\x98\x80!"},
+        CasoTesto{"utf16_be_coppia_surrogata", byte("\xFE\xFF\xD8\x3D\xDE\x00\0!"), "\xF0\x9F\x98\x80!"},
+        CasoTesto{"utf16_alta_da_sola",
+                  byte("\xFF\xFE\x3D\xD8"
+                       "A\0"),
+                  "\xEF\xBF\xBD"
+                  "A"},
+        CasoTesto{"utf16_alta_alla_fine",
+                  byte("\xFF\xFE"
+                       "A\0\x3D\xD8"),
+                  "A\xEF\xBF\xBD"},
+        CasoTesto{"utf16_bassa_da_sola",
+                  byte("\xFF\xFE\x00\xDE"
+                       "A\0"),
+                  "\xEF\xBF\xBD"
+                  "A"},
+        CasoTesto{"utf16_due_alte", byte("\xFF\xFE\x3D\xD8\x3D\xD8\x00\xDE"), "\xEF\xBF\xBD\xF0\x9F\x98\x80"},
+        CasoTesto{"utf16_byte_dispari",
+                  byte("\xFF\xFE"
+                       "A\0B"),
+                  "A\xEF\xBF\xBD"},
+        CasoTesto{"utf16_be_byte_dispari", byte("\xFE\xFF\0A\0"), "A\xEF\xBF\xBD"},
+        CasoTesto{"utf16_zero",
+                  byte("\xFF\xFE"
+                       "A\0\0\0B\0"),
+                  byte("A\0B")}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 TEST_F(CartellaRecord, ADirectoryInPlaceOfAFileIsReportedAndLeftAlone) {
@@ -236,7 +261,10 @@ TEST_F(CartellaRecord, AHugeFileIsReportedWithoutReadingIt) {
 // Nothing that is not a regular file is ever read: neither a pipe with no
 // writer (which would make a plain open wait for ever) nor a device that
 // never ends. Each is told, and the creation step leaves it alone.
-struct CasoNonFile { const char* nome; std::function<void(const fs::path&)> prepara; };
+struct CasoNonFile {
+    const char* nome;
+    std::function<void(const fs::path&)> prepara;
+};
 class NonUnFile : public CartellaRecord, public ::testing::WithParamInterface<CasoNonFile> {};
 
 TEST_P(NonUnFile, IsToldAndNeverWaitedFor) {
@@ -252,14 +280,17 @@ TEST_P(NonUnFile, IsToldAndNeverWaitedFor) {
     EXPECT_EQ(l.testo, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Tabella, NonUnFile, ::testing::Values(
-    CasoNonFile{"pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
-    CasoNonFile{"dispositivo_senza_fine", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
-    CasoNonFile{"collegamento_a_una_pipe", [](const fs::path& p) {
-        const fs::path pipe = p.parent_path() / "pipe";
-        ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
-        fs::create_symlink(pipe, p);
-    }}),
+INSTANTIATE_TEST_SUITE_P(
+    Tabella, NonUnFile,
+    ::testing::Values(CasoNonFile{"pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+                      CasoNonFile{"dispositivo_senza_fine",
+                                  [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
+                      CasoNonFile{"collegamento_a_una_pipe",
+                                  [](const fs::path& p) {
+                                      const fs::path pipe = p.parent_path() / "pipe";
+                                      ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+                                      fs::create_symlink(pipe, p);
+                                  }}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 TEST_F(CartellaRecord, ALinkToARegularFileIsRead) {
@@ -271,7 +302,10 @@ TEST_F(CartellaRecord, ALinkToARegularFileIsRead) {
 
 // Every error that the directory and file steps can meet has an Italian
 // reason of its own, never a bare number.
-struct CasoMotivo { int errore; const char* motivo; };
+struct CasoMotivo {
+    int errore;
+    const char* motivo;
+};
 class MotivoTest : public ::testing::TestWithParam<CasoMotivo> {};
 
 TEST_P(MotivoTest, IsInItalian) {
@@ -395,7 +429,10 @@ TEST_F(CartellaRecord, TheStartUpStepsGiveThePointsTheNameAndTheFailures) {
 
 // Data directories with letters beyond ASCII and paths longer than 128
 // characters work like any other.
-struct CasoInsolito { std::string nome; std::size_t almeno; }; // the path is at least this long
+struct CasoInsolito {
+    std::string nome;
+    std::size_t almeno;
+}; // the path is at least this long
 class CartellaInsolita : public CartellaRecord, public ::testing::WithParamInterface<CasoInsolito> {};
 
 TEST_P(CartellaInsolita, IsCreatedAndItsRecordsAreRead) {
@@ -412,11 +449,13 @@ TEST_P(CartellaInsolita, IsCreatedAndItsRecordsAreRead) {
     EXPECT_EQ(l.testo, "Anna\r\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(Tabella, CartellaInsolita, ::testing::Values(
-    CasoInsolito{std::string("Scuola") + kSeparatore + "classe \xC3\xA8", 0},
-    CasoInsolito{std::string("una cartella dal nome molto lungo per vedere che nessun limite di 128 caratteri") +
-                     kSeparatore + "resta nel percorso della cartella dei record, nemmeno su Windows",
-                 129}));
+INSTANTIATE_TEST_SUITE_P(
+    Tabella, CartellaInsolita,
+    ::testing::Values(
+        CasoInsolito{std::string("Scuola") + kSeparatore + "classe \xC3\xA8", 0},
+        CasoInsolito{std::string("una cartella dal nome molto lungo per vedere che nessun limite di 128 caratteri") +
+                         kSeparatore + "resta nel percorso della cartella dei record, nemmeno su Windows",
+                     129}));
 
 #ifndef _WIN32
 TEST_F(CartellaRecord, CreationDoesNotFollowALink) {
@@ -427,15 +466,20 @@ TEST_F(CartellaRecord, CreationDoesNotFollowALink) {
 }
 #endif
 
-struct CasoCartella { const char* percorso; char separatore; const char* atteso; };
+struct CasoCartella {
+    const char* percorso;
+    char separatore;
+    const char* atteso;
+};
 class SeparatoreTest : public ::testing::TestWithParam<CasoCartella> {};
 TEST_P(SeparatoreTest, AddsTheSeparatorOnlyWhenMissing) {
     EXPECT_EQ(conSeparatore(GetParam().percorso, GetParam().separatore), GetParam().atteso);
 }
-INSTANTIATE_TEST_SUITE_P(Tabella, SeparatoreTest, ::testing::Values(
-    CasoCartella{"C:\\WINDOWS", '\\', "C:\\WINDOWS\\"}, CasoCartella{"C:\\", '\\', "C:\\"},
-    CasoCartella{"/var/games/vorbello", '/', "/var/games/vorbello/"},
-    CasoCartella{"/var/games/vorbello/", '/', "/var/games/vorbello/"}));
+INSTANTIATE_TEST_SUITE_P(Tabella, SeparatoreTest,
+                         ::testing::Values(CasoCartella{"C:\\WINDOWS", '\\', "C:\\WINDOWS\\"},
+                                           CasoCartella{"C:\\", '\\', "C:\\"},
+                                           CasoCartella{"/var/games/vorbello", '/', "/var/games/vorbello/"},
+                                           CasoCartella{"/var/games/vorbello/", '/', "/var/games/vorbello/"}));
 
 TEST(GetSystemDir, EndsInTheSeparator) {
     const std::string cartella = GetSystemDir();

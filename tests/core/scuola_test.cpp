@@ -48,7 +48,10 @@ protected:
 const TestiScuola kNostri;
 
 // Bytes written as a literal, zeros included.
-template <std::size_t N> std::string byte(const char (&s)[N]) { return std::string(s, N - 1); }
+template <std::size_t N>
+std::string byte(const char (&s)[N]) {
+    return std::string(s, N - 1);
+}
 
 // What the menu shows for a file: each empty expected text stands for the
 // game's own.
@@ -78,50 +81,60 @@ std::string binario() {
     return s;
 }
 
-const std::string kTutte =
-    "[menu]\n"
-    "recapito=Segreteria: 055 123456; fax 055 654321\n"
-    "scuola=Scuola \"Carlo Collodi\"\n"
-    "sito=https://collodi.example.it/#classi\n"
-    "insegnante=M. Rossi & L. Bianchi\n";
+const std::string kTutte = "[menu]\n"
+                           "recapito=Segreteria: 055 123456; fax 055 654321\n"
+                           "scuola=Scuola \"Carlo Collodi\"\n"
+                           "sito=https://collodi.example.it/#classi\n"
+                           "insegnante=M. Rossi & L. Bianchi\n";
 
-INSTANTIATE_TEST_SUITE_P(Tabella, MenuDaFile, ::testing::Values(
-    CasoMenu{"tutte_le_voci", kTutte, "Segreteria: 055 123456; fax 055 654321", "Scuola \"Carlo Collodi\"",
-             "https://collodi.example.it/#classi", "M. Rossi & L. Bianchi"},
-    CasoMenu{"commento_e_virgolette_sono_testo", "[menu]\nscuola=\"Collodi\" ; la nostra\nsito='x' # y\n", "",
-             "\"Collodi\" ; la nostra", "'x' # y", ""},
-    CasoMenu{"barre_rovesciate", "[menu]\nrecapito=\\\\server\\segreteria\\n\\t055\n",
-             "\\\\server\\segreteria\\n\\t055", "", "", ""},
-    CasoMenu{"bianchi_attorno_all_uguale", "[menu]\n  sito  =   www.collodi.example.it \t\n\tscuola\t=\tCollodi\n", "",
-             "Collodi", "www.collodi.example.it", ""},
-    CasoMenu{"un_secondo_uguale_nel_testo", "[menu]\nsito=https://x.example.it/?a=1&b=2\n", "", "",
-             "https://x.example.it/?a=1&b=2", ""},
-    CasoMenu{"altre_sezioni", "scuola=Prima\n[altro]\nscuola=Altra\n[menu]\nsito=Sito\n[fine]\nscuola=Dopo\n", "", "",
-             "Sito", ""},
-    CasoMenu{"sezione_in_due_parti", "[menu]\nscuola=Collodi\n[altro]\nsito=No\n[menu]\nsito=Si\n", "", "Collodi",
-             "Si", ""},
-    CasoMenu{"maiuscole_e_bianchi_nella_sezione", "[ Menu ]\nScuola=Collodi\nSITO=Sito\n", "", "Collodi", "Sito", ""},
-    CasoMenu{"chiavi_e_righe_sconosciute", "[menu]\nindirizzo=Via Roma\nsolo testo\n=senza chiave\nscuola x=no\n",
-             "", "", "", ""},
-    CasoMenu{"l_ultima_riga_di_una_chiave", "[menu]\nscuola=Prima\nscuola=Ultima\n", "", "Ultima", "", ""},
-    CasoMenu{"testo_vuoto", "[menu]\nscuola=\nsito=   \n", "", "", "", ""},
-    CasoMenu{"a_capo_windows", "[menu]\r\nscuola=Collodi\r\nsito=Sito\r\n", "", "Collodi", "Sito", ""},
-    CasoMenu{"senza_a_capo_finale", "[menu]\nscuola=Collodi", "", "Collodi", "", ""},
-    CasoMenu{"troppo_lungo_per_una_voce", "[menu]\nscuola=" + std::string(100, 'x'), "",
-             std::string(kLunghezzaVoce, 'x') + "\xE2\x80\xA6", "", ""},
-    CasoMenu{"caratteri_di_controllo", "[menu]\nscuola=Collodi\x01\x7F" "Firenze\n", "", "Collodi  Firenze", "", ""},
-    CasoMenu{"da_destra_a_sinistra", "[menu]\nscuola=\xD7\xA9\xD7\xA8\xD7\x94 1\n", "",
-             "\xE2\x81\xA8\xD7\xA9\xD7\xA8\xD7\x94 1\xE2\x81\xA9", "", ""},
-    CasoMenu{"utf8_con_bom", "\xEF\xBB\xBF[menu]\nscuola=Citt\xC3\xA0\n", "", "Citt\xC3\xA0", "", ""},
-    CasoMenu{"utf16_le", byte("\xFF\xFE[\0m\0e\0n\0u\0]\0\r\0\n\0s\0i\0t\0o\0=\0\xE0\0\x3D\xD8\x00\xDE"),
-             "", "", "\xC3\xA0\xF0\x9F\x98\x80", ""},
-    CasoMenu{"utf16_be", byte("\xFE\xFF\0[\0m\0e\0n\0u\0]\0\n\0s\0i\0t\0o\0=\0\xE0\x20\xAC"), "", "",
-             "\xC3\xA0\xE2\x82\xAC", ""},
-    CasoMenu{"windows1252", "[menu]\nscuola=Citt\xE0 \x93" "Collodi\x94 \x80\n", "",
-             "Citt\xC3\xA0 \xE2\x80\x9C" "Collodi\xE2\x80\x9D \xE2\x82\xAC", "", ""},
-    CasoMenu{"binario", binario(), "", "", "", ""},
-    CasoMenu{"binario_dopo_il_menu", "[menu]\nscuola=Collodi\n" + binario(), "", "Collodi", "", ""},
-    CasoMenu{"vuoto", "", "", "", "", ""}),
+INSTANTIATE_TEST_SUITE_P(
+    Tabella, MenuDaFile,
+    ::testing::Values(
+        CasoMenu{"tutte_le_voci", kTutte, "Segreteria: 055 123456; fax 055 654321", "Scuola \"Carlo Collodi\"",
+                 "https://collodi.example.it/#classi", "M. Rossi & L. Bianchi"},
+        CasoMenu{"commento_e_virgolette_sono_testo", "[menu]\nscuola=\"Collodi\" ; la nostra\nsito='x' # y\n", "",
+                 "\"Collodi\" ; la nostra", "'x' # y", ""},
+        CasoMenu{"barre_rovesciate", "[menu]\nrecapito=\\\\server\\segreteria\\n\\t055\n",
+                 "\\\\server\\segreteria\\n\\t055", "", "", ""},
+        CasoMenu{"bianchi_attorno_all_uguale", "[menu]\n  sito  =   www.collodi.example.it \t\n\tscuola\t=\tCollodi\n",
+                 "", "Collodi", "www.collodi.example.it", ""},
+        CasoMenu{"un_secondo_uguale_nel_testo", "[menu]\nsito=https://x.example.it/?a=1&b=2\n", "", "",
+                 "https://x.example.it/?a=1&b=2", ""},
+        CasoMenu{"altre_sezioni", "scuola=Prima\n[altro]\nscuola=Altra\n[menu]\nsito=Sito\n[fine]\nscuola=Dopo\n", "",
+                 "", "Sito", ""},
+        CasoMenu{"sezione_in_due_parti", "[menu]\nscuola=Collodi\n[altro]\nsito=No\n[menu]\nsito=Si\n", "", "Collodi",
+                 "Si", ""},
+        CasoMenu{"maiuscole_e_bianchi_nella_sezione", "[ Menu ]\nScuola=Collodi\nSITO=Sito\n", "", "Collodi", "Sito",
+                 ""},
+        CasoMenu{"chiavi_e_righe_sconosciute", "[menu]\nindirizzo=Via Roma\nsolo testo\n=senza chiave\nscuola x=no\n",
+                 "", "", "", ""},
+        CasoMenu{"l_ultima_riga_di_una_chiave", "[menu]\nscuola=Prima\nscuola=Ultima\n", "", "Ultima", "", ""},
+        CasoMenu{"testo_vuoto", "[menu]\nscuola=\nsito=   \n", "", "", "", ""},
+        CasoMenu{"a_capo_windows", "[menu]\r\nscuola=Collodi\r\nsito=Sito\r\n", "", "Collodi", "Sito", ""},
+        CasoMenu{"senza_a_capo_finale", "[menu]\nscuola=Collodi", "", "Collodi", "", ""},
+        CasoMenu{"troppo_lungo_per_una_voce", "[menu]\nscuola=" + std::string(100, 'x'), "",
+                 std::string(kLunghezzaVoce, 'x') + "\xE2\x80\xA6", "", ""},
+        CasoMenu{"caratteri_di_controllo",
+                 "[menu]\nscuola=Collodi\x01\x7F"
+                 "Firenze\n",
+                 "", "Collodi  Firenze", "", ""},
+        CasoMenu{"da_destra_a_sinistra", "[menu]\nscuola=\xD7\xA9\xD7\xA8\xD7\x94 1\n", "",
+                 "\xE2\x81\xA8\xD7\xA9\xD7\xA8\xD7\x94 1\xE2\x81\xA9", "", ""},
+        CasoMenu{"utf8_con_bom", "\xEF\xBB\xBF[menu]\nscuola=Citt\xC3\xA0\n", "", "Citt\xC3\xA0", "", ""},
+        CasoMenu{"utf16_le", byte("\xFF\xFE[\0m\0e\0n\0u\0]\0\r\0\n\0s\0i\0t\0o\0=\0\xE0\0\x3D\xD8\x00\xDE"), "", "",
+                 "\xC3\xA0\xF0\x9F\x98\x80", ""},
+        CasoMenu{"utf16_be", byte("\xFE\xFF\0[\0m\0e\0n\0u\0]\0\n\0s\0i\0t\0o\0=\0\xE0\x20\xAC"), "", "",
+                 "\xC3\xA0\xE2\x82\xAC", ""},
+        CasoMenu{"windows1252",
+                 "[menu]\nscuola=Citt\xE0 \x93"
+                 "Collodi\x94 \x80\n",
+                 "",
+                 "Citt\xC3\xA0 \xE2\x80\x9C"
+                 "Collodi\xE2\x80\x9D \xE2\x82\xAC",
+                 "", ""},
+        CasoMenu{"binario", binario(), "", "", "", ""},
+        CasoMenu{"binario_dopo_il_menu", "[menu]\nscuola=Collodi\n" + binario(), "", "Collodi", "", ""},
+        CasoMenu{"vuoto", "", "", "", "", ""}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 // Up to 64 KiB the file is read; beyond it the game's texts stay and the
@@ -200,7 +213,10 @@ TEST_F(FileScuola, AnUnusableFileIsToldAndTheNextPlaceRead) {
 // Nothing but a regular file is ever read: a pipe with no writer (which
 // would make a plain open wait for ever) and a device that never ends are
 // told and left, and the start goes on.
-struct CasoSpeciale { const char* nome; std::function<void(const fs::path&)> prepara; };
+struct CasoSpeciale {
+    const char* nome;
+    std::function<void(const fs::path&)> prepara;
+};
 void PrintTo(const CasoSpeciale& c, std::ostream* os) { *os << c.nome; }
 class MenuSpeciale : public FileScuola, public ::testing::WithParamInterface<CasoSpeciale> {};
 
@@ -215,9 +231,11 @@ TEST_P(MenuSpeciale, IsNeverWaitedFor) {
                                "\": non è un file di testo normale. Il menu mostra i testi del gioco.");
 }
 
-INSTANTIATE_TEST_SUITE_P(Tabella, MenuSpeciale, ::testing::Values(
-    CasoSpeciale{"pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
-    CasoSpeciale{"dispositivo_senza_fine", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }}),
+INSTANTIATE_TEST_SUITE_P(
+    Tabella, MenuSpeciale,
+    ::testing::Values(CasoSpeciale{"pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+                      CasoSpeciale{"dispositivo_senza_fine",
+                                   [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 TEST_F(FileScuola, AnUnreadableFileIsTold) {
@@ -233,20 +251,25 @@ TEST_F(FileScuola, AnUnreadableFileIsTold) {
 
 // Where the file is looked for on Linux: vorbello.ini in each directory of
 // XDG_CONFIG_DIRS, in its order; /etc/xdg when it names none.
-struct CasoXdg { const char* nome; const char* valore; std::vector<std::string> percorsi; };
+struct CasoXdg {
+    const char* nome;
+    const char* valore;
+    std::vector<std::string> percorsi;
+};
 void PrintTo(const CasoXdg& c, std::ostream* os) { *os << c.nome; }
 class PercorsiXdg : public ::testing::TestWithParam<CasoXdg> {};
 
 TEST_P(PercorsiXdg, FollowTheVariable) { EXPECT_EQ(percorsiXdg(GetParam().valore), GetParam().percorsi); }
 
-INSTANTIATE_TEST_SUITE_P(Tabella, PercorsiXdg, ::testing::Values(
-    CasoXdg{"non_impostata", nullptr, {"/etc/xdg/vorbello.ini"}},
-    CasoXdg{"vuota", "", {"/etc/xdg/vorbello.ini"}},
-    CasoXdg{"una", "/etc/scuola", {"/etc/scuola/vorbello.ini"}},
-    CasoXdg{"due_in_ordine", "/etc/scuola/:/etc/xdg", {"/etc/scuola/vorbello.ini", "/etc/xdg/vorbello.ini"}},
-    CasoXdg{"voci_vuote", ":/etc/scuola::", {"/etc/scuola/vorbello.ini"}},
-    CasoXdg{"relative_lasciate", "scuola:./x:/etc/xdg", {"/etc/xdg/vorbello.ini"}},
-    CasoXdg{"solo_relative", "scuola", {"/etc/xdg/vorbello.ini"}}),
+INSTANTIATE_TEST_SUITE_P(
+    Tabella, PercorsiXdg,
+    ::testing::Values(
+        CasoXdg{"non_impostata", nullptr, {"/etc/xdg/vorbello.ini"}}, CasoXdg{"vuota", "", {"/etc/xdg/vorbello.ini"}},
+        CasoXdg{"una", "/etc/scuola", {"/etc/scuola/vorbello.ini"}},
+        CasoXdg{"due_in_ordine", "/etc/scuola/:/etc/xdg", {"/etc/scuola/vorbello.ini", "/etc/xdg/vorbello.ini"}},
+        CasoXdg{"voci_vuote", ":/etc/scuola::", {"/etc/scuola/vorbello.ini"}},
+        CasoXdg{"relative_lasciate", "scuola:./x:/etc/xdg", {"/etc/xdg/vorbello.ini"}},
+        CasoXdg{"solo_relative", "scuola", {"/etc/xdg/vorbello.ini"}}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 TEST(PercorsiScuola, AreThoseOfThisSystem) {

@@ -120,15 +120,14 @@ TEST_P(AvvioTest, TheNameIsAskedAndGreetedBeforeTheWindowShows) {
     EXPECT_TRUE(piattaforma.fatali.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Nomi, AvvioTest,
-    ::testing::Values(Avvio{"Anna", "Anna", " Anna vediamo se sei un vero campione  ", "Anna"},
-                      Avvio{"Annulla", "", "  vediamo se sei un vero campione  ", ""},
-                      // A right-to-left name stays inside its own isolate.
-                      Avvio{"DaDestra", "\u0639\u0645\u0631",
-                            " \u2068\u0639\u0645\u0631\u2069 vediamo se sei un vero campione  ",
-                            "\u2068\u0639\u0645\u0631\u2069"}),
-    [](const auto& info) { return std::string(info.param.caso); });
+INSTANTIATE_TEST_SUITE_P(Nomi, AvvioTest,
+                         ::testing::Values(Avvio{"Anna", "Anna", " Anna vediamo se sei un vero campione  ", "Anna"},
+                                           Avvio{"Annulla", "", "  vediamo se sei un vero campione  ", ""},
+                                           // A right-to-left name stays inside its own isolate.
+                                           Avvio{"DaDestra", "\u0639\u0645\u0631",
+                                                 " \u2068\u0639\u0645\u0631\u2069 vediamo se sei un vero campione  ",
+                                                 "\u2068\u0639\u0645\u0631\u2069"}),
+                         [](const auto& info) { return std::string(info.param.caso); });
 
 TEST_F(Partita, TheRecordIsShownAsTheFilesHoldIt) {
     std::ofstream(dir.radice / kFilePunti, std::ios::binary) << "120";
@@ -233,19 +232,19 @@ TEST_P(RispostaTest, IsJudgedFromItsKeyCodes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Risposte, RispostaTest,
-    ::testing::Values(
-        Risposta{"esatta", cifre, cifre, sempre},
-        Risposta{"sbagliata", [](int a) { return cifre(a + 1); }, [](int a) { return cifre(a + 1); },
-                 [](int) { return false; }},
-        Risposta{"zeriIniziali", [](int a) { return "00" + cifre(a); }, [](int a) { return "00" + cifre(a); }, sempre},
-        // An empty box is judged as 0.
-        Risposta{"vuota", [](int) { return std::string(); }, [](int) { return std::string(); },
-                 [](int a) { return a == 0; }},
-        Risposta{"lettereEGliAltriTasti", [](int a) { return "a -.," + cifre(a) + "x"; }, cifre, sempre},
-        Risposta{"cancellata", [](int a) { return cifre(a) + "9\b"; }, cifre, sempre},
-        // The box holds four characters: a fifth digit never arrives.
-        Risposta{"quintaCifra", [](int a) { return "000" + cifre(a % 10) + "7"; },
-                 [](int a) { return "000" + cifre(a % 10); }, [](int a) { return a < 10; }}),
+    ::testing::Values(Risposta{"esatta", cifre, cifre, sempre},
+                      Risposta{"sbagliata", [](int a) { return cifre(a + 1); }, [](int a) { return cifre(a + 1); },
+                               [](int) { return false; }},
+                      Risposta{"zeriIniziali", [](int a) { return "00" + cifre(a); },
+                               [](int a) { return "00" + cifre(a); }, sempre},
+                      // An empty box is judged as 0.
+                      Risposta{"vuota", [](int) { return std::string(); }, [](int) { return std::string(); },
+                               [](int a) { return a == 0; }},
+                      Risposta{"lettereEGliAltriTasti", [](int a) { return "a -.," + cifre(a) + "x"; }, cifre, sempre},
+                      Risposta{"cancellata", [](int a) { return cifre(a) + "9\b"; }, cifre, sempre},
+                      // The box holds four characters: a fifth digit never arrives.
+                      Risposta{"quintaCifra", [](int a) { return "000" + cifre(a % 10) + "7"; },
+                               [](int a) { return "000" + cifre(a % 10); }, [](int a) { return a < 10; }}),
     [](const auto& info) { return std::string(info.param.caso); });
 
 TEST_F(Partita, AKeyOtherThanADigitBackspaceOrEnterIsCancelled) {
@@ -317,10 +316,10 @@ TEST_P(InvioTest, GoesWhereTheFlowSays) {
 
     const auto dopo = t().stato();
     const long giudicate = dopo.punteggio.totale() - prima.punteggio.totale();
-    const bool confermaChiesta = dialoghi.chiamate.size() > dialoghiPrima &&
-                                 dialoghi.chiamate.back().prompt == "Vuoi veramente lasciarmi  ?";
-    const bool nuovoCalcolo = dopo.caso != prima.caso || dopo.risultato != prima.risultato ||
-                              (!f().p("cmdNext").enabled && dopoVerdetto);
+    const bool confermaChiesta =
+        dialoghi.chiamate.size() > dialoghiPrima && dialoghi.chiamate.back().prompt == "Vuoi veramente lasciarmi  ?";
+    const bool nuovoCalcolo =
+        dopo.caso != prima.caso || dopo.risultato != prima.risultato || (!f().p("cmdNext").enabled && dopoVerdetto);
     switch (atteso(i)) {
     case Effetto::Giudica:
         EXPECT_EQ(giudicate, 1);
@@ -413,8 +412,9 @@ TEST_F(Partita, AVerdictIsDescribedWithTheScoreBeforeTheFocusReachesIt) {
               "Esatto, è incredibile!!! Risposte esatte 1, errate 1, totali 2. Premi Invio per un nuovo calcolo.");
     f().invio();
     rispondi(risultato() + 1);
-    EXPECT_EQ(f().p("cmdNext").descrizione, "Sbagliato!! " + cifre(risultato()) +
-                                                ". Risposte esatte 1, errate 2, totali 3. Premi Invio per un nuovo calcolo.");
+    EXPECT_EQ(f().p("cmdNext").descrizione,
+              "Sbagliato!! " + cifre(risultato()) +
+                  ". Risposte esatte 1, errate 2, totali 3. Premi Invio per un nuovo calcolo.");
     EXPECT_EQ(f().e("lblScore1").nomeAccessibile, "Risposte errate: 2");
     EXPECT_EQ(f().e("lblScore2").nomeAccessibile, "Risposte totali: 3");
 }
@@ -505,9 +505,10 @@ TEST_P(ScadenzaTest, TheTimeOutAsksTellsAndAsksAgain) {
 
 INSTANTIATE_TEST_SUITE_P(
     Risposte, ScadenzaTest,
-    ::testing::Values(Scadenza{"Si", {msg::Yes}, {kDomanda, "Ciao a presto. Ore 0"}, true},
-                      Scadenza{"NoSi", {msg::No, msg::Yes}, {kDomanda, "Tempo scaduto", kDomanda, "Ciao a presto. Ore 0"}, true},
-                      Scadenza{"NoNo", {msg::No, msg::No}, {kDomanda, "Tempo scaduto", kDomanda}, false}),
+    ::testing::Values(
+        Scadenza{"Si", {msg::Yes}, {kDomanda, "Ciao a presto. Ore 0"}, true},
+        Scadenza{"NoSi", {msg::No, msg::Yes}, {kDomanda, "Tempo scaduto", kDomanda, "Ciao a presto. Ore 0"}, true},
+        Scadenza{"NoNo", {msg::No, msg::No}, {kDomanda, "Tempo scaduto", kDomanda}, false}),
     [](const auto& info) { return std::string(info.param.caso); });
 
 TEST_F(Partita, TheClockCountsUnderThePupilsConfirmation) {
@@ -568,9 +569,10 @@ TEST_P(ScadenzaSottoLaConfermaTest, TheTimeOutWaitsForThePupilsConfirmation) {
 
 INSTANTIATE_TEST_SUITE_P(
     Risposte, ScadenzaSottoLaConfermaTest,
-    ::testing::Values(Scadenza{"NoNoNo", {msg::No, msg::No, msg::No}, {kDomanda, kDomanda, "Tempo scaduto", kDomanda}, false},
-                      Scadenza{"NoSi", {msg::No, msg::Yes}, {kDomanda, kDomanda, "Ciao a presto. Ore 0"}, true},
-                      Scadenza{"Si", {msg::Yes}, {kDomanda, "Ciao a presto. Ore 0"}, true}),
+    ::testing::Values(
+        Scadenza{"NoNoNo", {msg::No, msg::No, msg::No}, {kDomanda, kDomanda, "Tempo scaduto", kDomanda}, false},
+        Scadenza{"NoSi", {msg::No, msg::Yes}, {kDomanda, kDomanda, "Ciao a presto. Ore 0"}, true},
+        Scadenza{"Si", {msg::Yes}, {kDomanda, "Ciao a presto. Ore 0"}, true}),
     [](const auto& info) { return std::string(info.param.caso); });
 
 // ---- Exit ----
@@ -649,7 +651,8 @@ TEST_F(Partita, ARunTimeErrorEndsTheProgramWithItsMessage) {
     avvia();
     dialoghi.guasto = true;
     f().click("cmdExit");
-    EXPECT_EQ(piattaforma.fatali, std::vector<std::string>{"Errore di run-time 5: Chiamata di routine o argomento non validi"});
+    EXPECT_EQ(piattaforma.fatali,
+              std::vector<std::string>{"Errore di run-time 5: Chiamata di routine o argomento non validi"});
 }
 
 // ---- A new game, the caption ----

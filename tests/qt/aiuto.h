@@ -41,8 +41,8 @@ struct Chiamata {
 
 class DialoghiFinti : public Dialoghi {
 public:
-    std::deque<QString> nomi;  // answers to InputBox, in order
-    std::deque<int> risposte;  // answers to the Yes/No boxes, in order
+    std::deque<QString> nomi; // answers to InputBox, in order
+    std::deque<int> risposte; // answers to the Yes/No boxes, in order
     QList<Chiamata> chiamate;
     std::function<void(const Chiamata&)> mentreAperto; // runs while a dialog is "open"
     bool rispostaMancante = false;
@@ -159,9 +159,7 @@ public:
         for (QChar c : testo) QTest::keyClick(fuoco(), c.toLatin1());
     }
     void invio() { QTest::keyClick(fuoco(), Qt::Key_Return); }
-    QWidget* fuoco() const {
-        return QApplication::focusWidget() ? QApplication::focusWidget() : t().focusWidget();
-    }
+    QWidget* fuoco() const { return QApplication::focusWidget() ? QApplication::focusWidget() : t().focusWidget(); }
 
     // Answers the problem on show through the keyboard.
     void rispondi(int valore) {

@@ -27,16 +27,14 @@ void TestAmbiente::platformFromTheDesktop_data() {
     QTest::addColumn<QByteArray>("wayland");
     QTest::addColumn<QByteArray>("attesa");
     QTest::newRow("X11 alone") << QByteArray() << QByteArray(":0") << QByteArray() << QByteArray("xcb");
-    QTest::newRow("Wayland with Xwayland") << QByteArray() << QByteArray(":0") << QByteArray("wayland-0")
-                                           << QByteArray("xcb");
-    QTest::newRow("Wayland alone") << QByteArray() << QByteArray() << QByteArray("wayland-0")
-                                   << QByteArray("wayland");
+    QTest::newRow("Wayland with Xwayland")
+        << QByteArray() << QByteArray(":0") << QByteArray("wayland-0") << QByteArray("xcb");
+    QTest::newRow("Wayland alone") << QByteArray() << QByteArray() << QByteArray("wayland-0") << QByteArray("wayland");
     QTest::newRow("the user's Wayland on a desktop with both")
         << QByteArray("wayland") << QByteArray(":0") << QByteArray("wayland-0") << QByteArray("wayland");
-    QTest::newRow("the user's offscreen") << QByteArray("offscreen") << QByteArray() << QByteArray()
-                                          << QByteArray("offscreen");
-    QTest::newRow("nothing offered: Qt's own choice") << QByteArray() << QByteArray() << QByteArray()
-                                                      << QByteArray();
+    QTest::newRow("the user's offscreen")
+        << QByteArray("offscreen") << QByteArray() << QByteArray() << QByteArray("offscreen");
+    QTest::newRow("nothing offered: Qt's own choice") << QByteArray() << QByteArray() << QByteArray() << QByteArray();
 }
 
 void TestAmbiente::platformFromTheDesktop() {

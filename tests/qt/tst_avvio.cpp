@@ -82,7 +82,10 @@ void TestAvvio::startUpWithTheRealDialogs() {
     };
     QMessageBox::Icon icona = QMessageBox::Information;
     int pulsanti = 0;
-    Risponditore r({[&](QWidget* w) { guarda(w); tasti(digitato, Qt::Key(fine))(w); },
+    Risponditore r({[&](QWidget* w) {
+                        guarda(w);
+                        tasti(digitato, Qt::Key(fine))(w);
+                    },
                     [&](QWidget* w) {
                         guarda(w);
                         icona = qobject_cast<QMessageBox*>(w)->icon();
@@ -110,8 +113,8 @@ void TestAvvio::stateRightAfterStartUp() {
     Partita p(QStringLiteral("Anna"));
     Finestra& t = p.t();
     const Vista v(t);
-    QCOMPARE(p.dialoghi.prompts(),
-             (QStringList{QStringLiteral("Come ti chiami?"), QStringLiteral(" Anna vediamo se sei un vero campione  ")}));
+    QCOMPARE(p.dialoghi.prompts(), (QStringList{QStringLiteral("Come ti chiami?"),
+                                                QStringLiteral(" Anna vediamo se sei un vero campione  ")}));
     QCOMPARE(p.dialoghi.chiamate[0].titolo, QString());
     QCOMPARE(p.dialoghi.chiamate[1].pulsanti, 0);
     QCOMPARE(int(p.flusso().stato().punteggio.esatte), 0);
@@ -175,11 +178,16 @@ void TestAvvio::recordLabels_data() {
     QTest::addColumn<QByteArray>("nome");
     QTest::addColumn<QString>("lblpunti");
     QTest::addColumn<QString>("lblnome");
-    QTest::newRow("120 e Anna") << QByteArray("120") << QByteArray("Anna") << "120" << "Anna";
-    QTest::newRow("a capo") << QByteArray("120\r\n") << QByteArray("Anna\n") << "120\r\n" << "Anna\n";
-    QTest::newRow("Windows-1252") << QByteArray("99") << QByteArray("Nicol\xF2 \x80") << "99" << "Nicolò €";
-    QTest::newRow("UTF-8") << QByteArray("7") << QByteArray("Niccol\xC3\xB2") << "7" << "Niccolò";
-    QTest::newRow("markup") << QByteArray("<i>9</i>") << QByteArray("<b>Anna</b>") << "<i>9</i>" << "<b>Anna</b>";
+    QTest::newRow("120 e Anna") << QByteArray("120") << QByteArray("Anna") << "120"
+                                << "Anna";
+    QTest::newRow("a capo") << QByteArray("120\r\n") << QByteArray("Anna\n") << "120\r\n"
+                            << "Anna\n";
+    QTest::newRow("Windows-1252") << QByteArray("99") << QByteArray("Nicol\xF2 \x80") << "99"
+                                  << "Nicolò €";
+    QTest::newRow("UTF-8") << QByteArray("7") << QByteArray("Niccol\xC3\xB2") << "7"
+                           << "Niccolò";
+    QTest::newRow("markup") << QByteArray("<i>9</i>") << QByteArray("<b>Anna</b>") << "<i>9</i>"
+                            << "<b>Anna</b>";
 }
 
 void TestAvvio::recordLabels() {

@@ -70,8 +70,8 @@ void TestDialoghi::msgBox_data() {
     QTest::newRow("Alt+S sceglie Sì") << sn << uscita << int(Qt::Key_S) << int(Qt::AltModifier) << msg::Yes << uscita;
     QTest::newRow("N sceglie No") << sn << uscita << int(Qt::Key_N) << 0 << msg::No << uscita;
     QTest::newRow("Esc vale No") << sn << uscita << int(Qt::Key_Escape) << 0 << msg::No << uscita;
-    QTest::newRow("senza 256 Invio sceglie Sì") << msg::YesNo << QString() << int(Qt::Key_Return) << 0 << msg::Yes
-                                                << QStringLiteral("Vorbello");
+    QTest::newRow("senza 256 Invio sceglie Sì")
+        << msg::YesNo << QString() << int(Qt::Key_Return) << 0 << msg::Yes << QStringLiteral("Vorbello");
     QTest::newRow("solo OK con Invio") << msg::OKOnly << QString() << int(Qt::Key_Return) << 0 << msg::OK
                                        << QStringLiteral("Vorbello");
     QTest::newRow("solo OK con Esc") << msg::OKOnly << QStringLiteral("Data 18/12/26") << int(Qt::Key_Escape) << 0
@@ -136,10 +136,14 @@ void TestDialoghi::msgBoxButtonsSpeakItalian() {
 void TestDialoghi::aDialogIsAsWideAsItsTitle_data() {
     QTest::addColumn<QString>("dialogo");
     QTest::addColumn<QString>("titolo");
-    QTest::newRow("la conferma d'uscita") << "MsgBox sì/no" << "Uscire dal programma";
-    QTest::newRow("il congedo") << "MsgBox" << "Data 18/12/2026";
-    QTest::newRow("il tempo scaduto") << "MsgBox" << "";
-    QTest::newRow("il nome") << "InputBox" << "";
+    QTest::newRow("la conferma d'uscita") << "MsgBox sì/no"
+                                          << "Uscire dal programma";
+    QTest::newRow("il congedo") << "MsgBox"
+                                << "Data 18/12/2026";
+    QTest::newRow("il tempo scaduto") << "MsgBox"
+                                      << "";
+    QTest::newRow("il nome") << "InputBox"
+                             << "";
 }
 
 // The window manager cuts a title that is wider than its dialog.
@@ -190,8 +194,12 @@ void TestDialoghi::aDialogNeverOutgrowsTheScreen() {
     dialoghi.MsgBox(testo);
     QVERIFY(r.finito());
     QVERIFY2(area.contains(dove), qPrintable(QStringLiteral("%1,%2 %3x%4 outside %5x%6")
-                                                 .arg(dove.x()).arg(dove.y()).arg(dove.width()).arg(dove.height())
-                                                 .arg(area.width()).arg(area.height())));
+                                                 .arg(dove.x())
+                                                 .arg(dove.y())
+                                                 .arg(dove.width())
+                                                 .arg(dove.height())
+                                                 .arg(area.width())
+                                                 .arg(area.height())));
     QVERIFY(mostrato.endsWith(QChar(0x2026)));
     QVERIFY(testo.startsWith(mostrato.left(20).trimmed()) || testo.trimmed().startsWith(mostrato.left(20).trimmed()));
 }
@@ -203,7 +211,8 @@ void TestDialoghi::inputBox_data() {
     QTest::newRow("Anna e Invio") << QStringLiteral("Anna") << int(Qt::Key_Return) << QStringLiteral("Anna");
     QTest::newRow("Annulla con Esc") << QStringLiteral("Anna") << int(Qt::Key_Escape) << QString();
     QTest::newRow("nessun nome") << QString() << int(Qt::Key_Return) << QString();
-    QTest::newRow("markup come testo") << QStringLiteral("<b>x</b>") << int(Qt::Key_Return) << QStringLiteral("<b>x</b>");
+    QTest::newRow("markup come testo") << QStringLiteral("<b>x</b>") << int(Qt::Key_Return)
+                                       << QStringLiteral("<b>x</b>");
     QTest::newRow("spazi e accenti") << QStringLiteral("Niccolò Rossi ") << int(Qt::Key_Return)
                                      << QStringLiteral("Niccolò Rossi ");
 }
@@ -288,11 +297,16 @@ void TestDialoghi::dialogButtonsCarryNoIcons() {
 void TestDialoghi::farewellDate_data() {
     QTest::addColumn<QString>("sistema");
     QTest::addColumn<QString>("atteso");
-    QTest::newRow("C") << "C" << "18/12/26";
-    QTest::newRow("POSIX") << "POSIX" << "18/12/26";
-    QTest::newRow("it_IT") << "it_IT" << "18/12/26";
-    QTest::newRow("de_DE") << "de_DE" << "18.12.26";
-    QTest::newRow("en_US") << "en_US" << "12/18/26";
+    QTest::newRow("C") << "C"
+                       << "18/12/26";
+    QTest::newRow("POSIX") << "POSIX"
+                           << "18/12/26";
+    QTest::newRow("it_IT") << "it_IT"
+                           << "18/12/26";
+    QTest::newRow("de_DE") << "de_DE"
+                           << "18.12.26";
+    QTest::newRow("en_US") << "en_US"
+                           << "12/18/26";
 }
 
 // The farewell's title names the date as the system writes it; a system

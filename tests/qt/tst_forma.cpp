@@ -20,16 +20,21 @@ public:
     QList<int> annulla;
     void Mostrata() override { eventi << QStringLiteral("Mostrata"); }
     void Resize() override { eventi << QStringLiteral("Resize"); }
-    void Click(std::string_view c) override { eventi << QStringLiteral("Click ") + QString::fromUtf8(c.data(), int(c.size())); }
+    void Click(std::string_view c) override {
+        eventi << QStringLiteral("Click ") + QString::fromUtf8(c.data(), int(c.size()));
+    }
     void KeyPress(std::string_view c, Intero16& k) override {
         eventi << QStringLiteral("KeyPress %1 %2").arg(QString::fromUtf8(c.data(), int(c.size()))).arg(k);
         if (annulla.contains(k)) k = 0;
     }
     bool Invio() override {
-        eventi << QStringLiteral("Invio ") + (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
+        eventi << QStringLiteral("Invio ") +
+                      (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
         return prendiInvio;
     }
-    void Tick(std::string_view t) override { eventi << QStringLiteral("Tick ") + QString::fromUtf8(t.data(), int(t.size())); }
+    void Tick(std::string_view t) override {
+        eventi << QStringLiteral("Tick ") + QString::fromUtf8(t.data(), int(t.size()));
+    }
     void Chiusura() override { eventi << QStringLiteral("Chiusura"); }
     void ChiestoTempo() override { eventi << QStringLiteral("ChiestoTempo"); }
 };
@@ -145,10 +150,11 @@ void TestForma::enterGoesToTheFlowFirst_data() {
     QTest::addColumn<int>("modificatori");
     QTest::addColumn<bool>("prende");
     for (const char* c : {"txtAnswer", "cmdNext", "cmdExit"})
-        for (const auto& [nome, tasto, mod] :
-             {std::tuple{"Invio", Qt::Key_Return, Qt::NoModifier}, std::tuple{"Maiuscole", Qt::Key_Return, Qt::ShiftModifier},
-              std::tuple{"Ctrl", Qt::Key_Return, Qt::ControlModifier}, std::tuple{"Alt", Qt::Key_Return, Qt::AltModifier},
-              std::tuple{"tastierino", Qt::Key_Enter, Qt::KeypadModifier}})
+        for (const auto& [nome, tasto, mod] : {std::tuple{"Invio", Qt::Key_Return, Qt::NoModifier},
+                                               std::tuple{"Maiuscole", Qt::Key_Return, Qt::ShiftModifier},
+                                               std::tuple{"Ctrl", Qt::Key_Return, Qt::ControlModifier},
+                                               std::tuple{"Alt", Qt::Key_Return, Qt::AltModifier},
+                                               std::tuple{"tastierino", Qt::Key_Enter, Qt::KeypadModifier}})
             for (bool prende : {true, false})
                 QTest::addRow("%s %s %s", c, nome, prende ? "preso" : "lasciato")
                     << QString::fromLatin1(c) << int(tasto) << int(mod) << prende;
@@ -184,7 +190,8 @@ void TestForma::keyCodes_data() {
     QTest::newRow("cifra") << int(Qt::Key_7) << 0 << "7" << kp('7');
     QTest::newRow("lettera") << int(Qt::Key_A) << 0 << "a" << kp('a');
     QTest::newRow("Backspace") << int(Qt::Key_Backspace) << 0 << "\b" << kp(8);
-    QTest::newRow("Invio") << int(Qt::Key_Return) << 0 << "\r" << QStringList{QStringLiteral("Invio txtAnswer")} + kp(13);
+    QTest::newRow("Invio") << int(Qt::Key_Return) << 0 << "\r"
+                           << QStringList{QStringLiteral("Invio txtAnswer")} + kp(13);
     QTest::newRow("Maiuscole+Invio") << int(Qt::Key_Return) << int(Qt::ShiftModifier) << "\r"
                                      << QStringList{QStringLiteral("Invio txtAnswer")} + kp(13);
     QTest::newRow("Ctrl+Invio") << int(Qt::Key_Return) << int(Qt::ControlModifier) << "\r"

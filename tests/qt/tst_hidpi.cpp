@@ -140,7 +140,7 @@ void TestHiDpi::ratioTwoIsTheSameWindowTwiceAsLarge() {
     QVERIFY(c1.size() > 30);
     for (const QString& nome : c1.keys()) {
         const QJsonArray a = c1[nome].toArray(), b = c2[nome].toArray();
-        for (int k = 0; k < 2; ++k) QCOMPARE(b[k].toInt(), 2 * a[k].toInt()); // the place
+        for (int k = 0; k < 2; ++k) QCOMPARE(b[k].toInt(), 2 * a[k].toInt());                               // the place
         for (int k = 2; k < 4; ++k) QVERIFY2(qAbs(b[k].toInt() - 2 * a[k].toInt()) <= 2, qPrintable(nome)); // the size
     }
     scriviGeometria({&uno, &due});

@@ -64,22 +64,38 @@ void TestPartita::keyFilter_data() {
     QTest::addColumn<QString>("testo"); // the character the key carries
     QTest::addColumn<QString>("dopo");
 
-    QTest::newRow("cifra") << "12" << int(Qt::Key_3) << 0 << "3" << "123";
-    QTest::newRow("zero") << "" << int(Qt::Key_0) << 0 << "0" << "0";
-    QTest::newRow("Backspace") << "12" << int(Qt::Key_Backspace) << 0 << "\b" << "1";
-    QTest::newRow("lettera") << "12" << int(Qt::Key_A) << 0 << "a" << "12";
-    QTest::newRow("maiuscola") << "12" << int(Qt::Key_E) << int(Qt::ShiftModifier) << "E" << "12";
-    QTest::newRow("spazio") << "12" << int(Qt::Key_Space) << 0 << " " << "12";
-    QTest::newRow("meno") << "12" << int(Qt::Key_Minus) << 0 << "-" << "12";
-    QTest::newRow("punto") << "12" << int(Qt::Key_Period) << 0 << "." << "12";
-    QTest::newRow("virgola") << "12" << int(Qt::Key_Comma) << 0 << "," << "12";
-    QTest::newRow("più") << "12" << int(Qt::Key_Plus) << 0 << "+" << "12";
-    QTest::newRow("lettera accentata") << "12" << int(Qt::Key_unknown) << 0 << "è" << "12";
-    QTest::newRow("Ctrl+V") << "12" << int(Qt::Key_V) << int(Qt::ControlModifier) << "\x16" << "12";
-    QTest::newRow("Ctrl+A poi cifra") << "12" << int(Qt::Key_A) << int(Qt::ControlModifier) << "\x01" << "12";
-    QTest::newRow("Esc") << "12" << int(Qt::Key_Escape) << 0 << "\x1b" << "12";
-    QTest::newRow("quinta cifra") << "1234" << int(Qt::Key_5) << 0 << "5" << "1234";
-    QTest::newRow("Home e Canc") << "12" << int(Qt::Key_Delete) << 0 << "\x7f" << "2";
+    QTest::newRow("cifra") << "12" << int(Qt::Key_3) << 0 << "3"
+                           << "123";
+    QTest::newRow("zero") << "" << int(Qt::Key_0) << 0 << "0"
+                          << "0";
+    QTest::newRow("Backspace") << "12" << int(Qt::Key_Backspace) << 0 << "\b"
+                               << "1";
+    QTest::newRow("lettera") << "12" << int(Qt::Key_A) << 0 << "a"
+                             << "12";
+    QTest::newRow("maiuscola") << "12" << int(Qt::Key_E) << int(Qt::ShiftModifier) << "E"
+                               << "12";
+    QTest::newRow("spazio") << "12" << int(Qt::Key_Space) << 0 << " "
+                            << "12";
+    QTest::newRow("meno") << "12" << int(Qt::Key_Minus) << 0 << "-"
+                          << "12";
+    QTest::newRow("punto") << "12" << int(Qt::Key_Period) << 0 << "."
+                           << "12";
+    QTest::newRow("virgola") << "12" << int(Qt::Key_Comma) << 0 << ","
+                             << "12";
+    QTest::newRow("più") << "12" << int(Qt::Key_Plus) << 0 << "+"
+                         << "12";
+    QTest::newRow("lettera accentata") << "12" << int(Qt::Key_unknown) << 0 << "è"
+                                       << "12";
+    QTest::newRow("Ctrl+V") << "12" << int(Qt::Key_V) << int(Qt::ControlModifier) << "\x16"
+                            << "12";
+    QTest::newRow("Ctrl+A poi cifra") << "12" << int(Qt::Key_A) << int(Qt::ControlModifier) << "\x01"
+                                      << "12";
+    QTest::newRow("Esc") << "12" << int(Qt::Key_Escape) << 0 << "\x1b"
+                         << "12";
+    QTest::newRow("quinta cifra") << "1234" << int(Qt::Key_5) << 0 << "5"
+                                  << "1234";
+    QTest::newRow("Home e Canc") << "12" << int(Qt::Key_Delete) << 0 << "\x7f"
+                                 << "2";
 }
 
 void TestPartita::keyFilter() {
@@ -104,11 +120,16 @@ void TestPartita::otherWaysIntoTheBox_data() {
     QTest::addColumn<QString>("contenuto");
     QTest::addColumn<QString>("dopo");
     for (const char* via : {"incolla", "menu", "trascina", "metodo"}) {
-        QTest::addRow("%s cifre", via) << via << "56" << "56";
-        QTest::addRow("%s lettere", via) << via << "7a" << "";
-        QTest::addRow("%s segno", via) << via << "-3" << "";
-        QTest::addRow("%s troppo lungo", via) << via << "99999" << "9999";
-        QTest::addRow("%s cifre di un'altra scrittura", via) << via << "١٢" << "";
+        QTest::addRow("%s cifre", via) << via << "56"
+                                       << "56";
+        QTest::addRow("%s lettere", via) << via << "7a"
+                                         << "";
+        QTest::addRow("%s segno", via) << via << "-3"
+                                       << "";
+        QTest::addRow("%s troppo lungo", via) << via << "99999"
+                                              << "9999";
+        QTest::addRow("%s cifre di un'altra scrittura", via) << via << "١٢"
+                                                             << "";
     }
 }
 
@@ -154,11 +175,11 @@ void TestPartita::anAssistiveTechnologyCannotSetLetters() {
 }
 
 void TestPartita::judging_data() {
-    QTest::addColumn<QString>("digitato");  // typed, or put into the box from outside
+    QTest::addColumn<QString>("digitato"); // typed, or put into the box from outside
     QTest::addColumn<bool>("daFuori");
-    QTest::addColumn<QString>("casella");    // what the box then holds
+    QTest::addColumn<QString>("casella"); // what the box then holds
     QTest::addColumn<QString>("verdetto");
-    QTest::addColumn<quint32>("colore");     // 0x00BBGGRR
+    QTest::addColumn<quint32>("colore");        // 0x00BBGGRR
     QTest::addColumn<QStringList>("contatori"); // right, wrong, total
     const QString esatto = QStringLiteral("Esatto, è incredibile!!!"), sbagliato = QStringLiteral("Sbagliato!! 6");
     const quint32 blu = 0xFF0000, rosso = 0x0000FF;
@@ -167,10 +188,12 @@ void TestPartita::judging_data() {
     QTest::newRow("sbagliata") << "7" << false << "7" << sbagliato << rosso << QStringList{"0", "1", "1"};
     QTest::newRow("zeri davanti") << "0006" << false << "0006" << esatto << blu << QStringList{"1", "0", "1"};
     QTest::newRow("casella vuota: zero") << "" << false << "" << sbagliato << rosso << QStringList{"0", "1", "1"};
-    QTest::newRow("quinta cifra rifiutata") << "00066" << false << "0006" << esatto << blu << QStringList{"1", "0", "1"};
+    QTest::newRow("quinta cifra rifiutata")
+        << "00066" << false << "0006" << esatto << blu << QStringList{"1", "0", "1"};
     QTest::newRow("cinque cifre da fuori: quattro restano")
         << "65542" << true << "6554" << sbagliato << rosso << QStringList{"0", "1", "1"};
-    QTest::newRow("lettere da fuori: rifiutate") << "6a" << true << "" << sbagliato << rosso << QStringList{"0", "1", "1"};
+    QTest::newRow("lettere da fuori: rifiutate")
+        << "6a" << true << "" << sbagliato << rosso << QStringList{"0", "1", "1"};
 }
 
 void TestPartita::judging() {

@@ -62,15 +62,13 @@ void TestScuola::theMenuShowsTheSchoolsTexts_data() {
                                       << QStringList{recapito, "Scuola è città", sito, insegnante};
     static const char utf16[] = "\xFF\xFE[\0m\0e\0n\0u\0]\0\r\0\n\0s\0c\0u\0o\0l\0a\0=\0C\0i\0t\0t\0\xE0\0\r\0\n\0";
     QTest::newRow("Blocco note, Unicode: UTF-16 con a capo di Windows")
-        << QByteArray(utf16, sizeof utf16 - 1)
-        << QStringList{recapito, "Città", sito, insegnante};
+        << QByteArray(utf16, sizeof utf16 - 1) << QStringList{recapito, "Città", sito, insegnante};
     QTest::newRow("markup e e commerciale come testo")
         << QByteArray("[menu]\nscuola=\"<b>Rossi & Bianchi</b>\"\n")
         << QStringList{recapito, "\"<b>Rossi & Bianchi</b>\"", sito, insegnante};
     QTest::newRow("troppo lunga") << QByteArray("[menu]\nsito=" + QByteArray(200, 'w') + "\n")
                                   << QStringList{recapito, scuola,
-                                                 QString(kLunghezzaVoce, QLatin1Char('w')) + QChar(0x2026),
-                                                 insegnante};
+                                                 QString(kLunghezzaVoce, QLatin1Char('w')) + QChar(0x2026), insegnante};
     QTest::newRow("barre rovesciate e tabulazione")
         << QByteArray("[menu]\nrecapito=Via Roma 1\\tFirenze\tTel. 055\n")
         << QStringList{"Via Roma 1\\tFirenze Tel. 055", scuola, sito, insegnante};

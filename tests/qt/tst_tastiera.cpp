@@ -157,7 +157,8 @@ void TestTastiera::aWholeGameWithTheKeyboardAlone() {
         QTRY_VERIFY(QApplication::focusWidget());
         QWidget* f = QApplication::focusWidget();
         QCOMPARE(f, v.txtAnswer);
-        QTest::keyClicks(f, QString::number(k % 2 ? gioco.tavola()->stato().risultato : gioco.tavola()->stato().risultato + 1));
+        QTest::keyClicks(
+            f, QString::number(k % 2 ? gioco.tavola()->stato().risultato : gioco.tavola()->stato().risultato + 1));
         QTest::keyClick(f, Qt::Key_Return);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     }

@@ -81,14 +81,16 @@ void TestTavola::controlli_data() {
     const QColor d;
     auto riga = [&](const char* n, QRect r, const QString& t, const QString& f, double p, bool b, bool i, QColor c,
                     bool centro, bool bordo, bool adatta, const QString& tip = {}) {
-        QTest::newRow(n) << QString::fromLatin1(n) << r << t << f << p << b << i << c << centro << bordo << adatta << tip;
+        QTest::newRow(n) << QString::fromLatin1(n) << r << t << f << p << b << i << c << centro << bordo << adatta
+                         << tip;
     };
     // Captions are those at design; the problem on show has replaced the
     // numbers and the clock by now, so those rows give the design font only.
     riga("Label9", {120, 480, 2415, 615}, "Calcola i ", ms, 18, true, false, d, true, false, false);
     riga("Label2", {4680, 600, 735, 495}, "di", ms, 18, true, false, d, true, false, false);
     riga("Label4", {7680, 240, 615, 975}, "=", "Arial", 48, true, false, d, true, false, false);
-    riga("Label11(1)", {9000, 1440, 2295, 495}, "Tempo restante", ms, 12, true, false, bgr(0xFF8080), false, false, false);
+    riga("Label11(1)", {9000, 1440, 2295, 495}, "Tempo restante", ms, 12, true, false, bgr(0xFF8080), false, false,
+         false);
     riga("Label7(0)", {840, 3840, 495, 615}, "A", ms, 18, true, false, d, false, false, false);
     riga("Label7(1)", {8040, 3840, 375, 495}, "B", ms, 18, true, false, d, false, false, false);
     riga("Label6", {480, 5280, 2565, 495}, "Risposte esatte", ms, 18, false, false, bgr(0x00C000), true, true, true);
@@ -99,13 +101,15 @@ void TestTavola::controlli_data() {
     riga("lblScore1", {4320, 6120, 540, 885}, "0", times, 36, true, false, bgr(0x0000FF), true, true, true);
     riga("lblScore2", {7800, 6000, 555, 885}, "0", times, 36, true, false, bgr(0xFF0000), true, true, true);
     riga("Label8", {9480, 5880, 2055, 735}, "Sfidante", ms, 18, true, false, bgr(0x00FF00), false, false, false);
-    riga("Label12", {360, 8640, 2295, 375}, "Il record  è di ", ms, 18, false, false, bgr(0xC000C0), false, false, false);
+    riga("Label12", {360, 8640, 2295, 375}, "Il record  è di ", ms, 18, false, false, bgr(0xC000C0), false, false,
+         false);
     riga("Label13", {6960, 8640, 1455, 435}, "con punti", ms, 18, false, false, bgr(0xC000C0), false, false, true);
     riga("lblnum2", {2880, 0, 1575, 855}, QString(), ms, 24, true, false, d, true, false, false);
     riga("lbldeno", {2880, 960, 1575, 855}, QString(), ms, 24, true, false, d, true, false, false);
     riga("lblnum1", {6000, 480, 1695, 735}, QString(), ms, 24, true, false, d, false, false, false);
     riga("lblMessage", {1320, 2160, 6615, 615}, "", ms, 24, true, true, d, true, false, false);
-    riga("lblconto", {9480, 1920, 1575, 495}, QString(), "Arial Black", 12, true, false, bgr(0xFF0000), false, true, false);
+    riga("lblconto", {9480, 1920, 1575, 495}, QString(), "Arial Black", 12, true, false, bgr(0xFF0000), false, true,
+         false);
     riga("lblnome1", {9600, 6480, 1455, 615}, "Anna", ms, 18, true, false, bgr(0x00C000), false, false, false);
     riga("lblnome", {2760, 8640, 990, 435}, "", ms, 18, true, false, bgr(0xFF0000), false, false, true);
     riga("lblpunti", {8640, 8520, 135, 555}, "", ms, 24, false, false, bgr(0xC000C0), false, false, true);
@@ -220,8 +224,8 @@ void TestTavola::barre_data() {
                                   << bgr(0xC00000) << colori(6, 0xFF80FF);
     QTest::newRow("Shape5 settimi") << 5 << QList<int>{1440, 2295, 3195, 4095, 4995, 5895, 6795} << uguali(7, 915)
                                     << testo << colori(7, 0xFF8080);
-    QTest::newRow("Shape6 ottavi") << 6 << QList<int>{1440, 2205, 3000, 3795, 4575, 5355, 6150, 6915}
-                                   << uguali(8, 810) << bgr(0x000000) << colori(8, 0x80FFFF);
+    QTest::newRow("Shape6 ottavi") << 6 << QList<int>{1440, 2205, 3000, 3795, 4575, 5355, 6150, 6915} << uguali(8, 810)
+                                   << bgr(0x000000) << colori(8, 0x80FFFF);
     QTest::newRow("Shape7 noni") << 7 << QList<int>{1440, 2160, 2880, 3600, 4275, 4965, 5640, 6315, 6960}
                                  << uguali(9, 735) << testo << colori(9, 0xFFFF80);
     QTest::newRow("Shape8 decimi") << 8 << QList<int>{1440, 2100, 2775, 3405, 4080, 4680, 5280, 5880, 6480, 7080}
@@ -407,13 +411,15 @@ void TestTavola::aNewProblemShowsExactlyOneBar() {
             QCOMPARE(b(i).FillColor(), i <= nume ? Colore{0x80FF80} : Colore{0xFFFF00});
         }
         QCOMPARE(v.lbldeno->Caption().toInt(), int(partita->flusso().stato().deno));
-        QCOMPARE(partita->flusso().stato().risultato, v.lblnum1->Caption().toInt() * nume / partita->flusso().stato().deno);
+        QCOMPARE(partita->flusso().stato().risultato,
+                 v.lblnum1->Caption().toInt() * nume / partita->flusso().stato().deno);
         QVERIFY(v.txtAnswer->text().isEmpty());
         QCOMPARE(QApplication::focusWidget() ? QApplication::focusWidget() : t.focusWidget(), v.txtAnswer);
         QVERIFY(v.lblMessage->Caption().isEmpty());
         QVERIFY(!v.cmdNext->isEnabled());
         if (partita->flusso().stato().caso == 1) QCOMPARE(b(1).BorderColor(), Colore{0});
-        if (partita->flusso().stato().caso == 2 || partita->flusso().stato().caso == 4) QCOMPARE(b(1).BorderColor(), kTestoFinestra);
+        if (partita->flusso().stato().caso == 2 || partita->flusso().stato().caso == 4)
+            QCOMPARE(b(1).BorderColor(), kTestoFinestra);
         visti.insert(partita->flusso().stato().caso);
     }
     QCOMPARE(visti.size(), 9);
@@ -607,7 +613,8 @@ QString nomeLungo(int lettere) {
     static const QStringList parole{QStringLiteral("Maria"), QStringLiteral("Giovanna"), QStringLiteral("Francesca"),
                                     QStringLiteral("Rossi"), QStringLiteral("Bianchi")};
     QString nome;
-    for (int k = 0; nome.size() < lettere; ++k) nome += (nome.isEmpty() ? QString() : QStringLiteral(" ")) + parole[k % 5];
+    for (int k = 0; nome.size() < lettere; ++k)
+        nome += (nome.isEmpty() ? QString() : QStringLiteral(" ")) + parole[k % 5];
     return nome.left(lettere);
 }
 
@@ -640,7 +647,8 @@ void TestTavola::theRecordLineNeverCoversALabel_data() {
         << QStringLiteral("<b>") + nomeLungo(200) + QStringLiteral("</b> &amp;") << "120" << true << false;
     QTest::newRow("nome breve, punti lunghi") << "Anna" << cifre << false << true;
     QTest::newRow("nome di 200 lettere, punti lunghi") << nomeLungo(200) << cifre << true << true;
-    QTest::newRow("nome breve, punti brevi") << "Anna" << "7" << false << false;
+    QTest::newRow("nome breve, punti brevi") << "Anna"
+                                             << "7" << false << false;
 }
 
 // The record line read from the record files as at every start: the name

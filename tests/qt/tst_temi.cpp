@@ -83,8 +83,9 @@ Colori leggi(const QImage& immagine, const QRect& r) {
         for (int x = r.left(); x <= r.right(); ++x) ++quanti[immagine.pixel(x, y)];
     Colori l;
     if (quanti.empty()) return l;
-    l.sfondo = QColor(std::max_element(quanti.begin(), quanti.end(), [](const auto& a, const auto& b) { return a.second < b.second; })
-                          ->first);
+    l.sfondo = QColor(std::max_element(quanti.begin(), quanti.end(), [](const auto& a, const auto& b) {
+                          return a.second < b.second;
+                      })->first);
     l.testo = l.sfondo;
     for (const auto& [colore, n] : quanti) {
         const double c = contrasto(QColor(colore), l.sfondo);
@@ -176,7 +177,8 @@ void TestTemi::gioca(const std::function<void()>& dopoAvvio, QStringList* deboli
     leggibile(passi.last(), QStringLiteral("cmdNext disabled"), didascaliaDi(v.cmdNext));
     leggibile(passi.last(), QStringLiteral("cmdExit"), didascaliaDi(v.cmdExit));
     const QColor linea = passi.last().pixelColor(v.Line2->geometry().center());
-    if (deboli && contrasto(linea, qcolore(disegno::kSfondo)) < 4.5) *deboli << QStringLiteral("Line2: ") + linea.name();
+    if (deboli && contrasto(linea, qcolore(disegno::kSfondo)) < 4.5)
+        *deboli << QStringLiteral("Line2: ") + linea.name();
 
     // Two digits in the box, then selected.
     p.digita(QStringLiteral("11"));
@@ -200,7 +202,8 @@ void TestTemi::gioca(const std::function<void()>& dopoAvvio, QStringList* deboli
     while (t.stato().caso != 3) t.cmdNext_Click();
     const QImage barra = superficie->grab().toImage();
     const QColor bordo = barra.pixelColor(v.barra(3).geometry().topLeft());
-    if (deboli && contrasto(bordo, qcolore(disegno::kSfondo)) < 4.5) *deboli << QStringLiteral("Shape3: ") + bordo.name();
+    if (deboli && contrasto(bordo, qcolore(disegno::kSfondo)) < 4.5)
+        *deboli << QStringLiteral("Shape3: ") + bordo.name();
 }
 
 void TestTemi::designTextsReadUnderEveryTheme_data() {
@@ -219,7 +222,11 @@ void TestTemi::designTextsReadUnderEveryTheme() {
     if (!durante) QApplication::setPalette(tavolozza);
     QStringList deboli;
     QList<QImage> passi;
-    gioca([&] { if (durante) QApplication::setPalette(tavolozza); }, &deboli, passi);
+    gioca(
+        [&] {
+            if (durante) QApplication::setPalette(tavolozza);
+        },
+        &deboli, passi);
     if (QTest::currentTestFailed()) return;
     QVERIFY2(deboli.isEmpty(), qPrintable(deboli.join(QStringLiteral("; "))));
     // Nothing on the surface follows the theme.
@@ -232,11 +239,12 @@ void TestTemi::designTextsReadUnderEveryTheme() {
         for (int y = 0; y < a.height(); ++y)
             for (int x = 0; x < a.width(); ++x)
                 if (a.pixel(x, y) != b.pixel(x, y) && diversi++ == 0) primo = QPoint(x, y);
-        QVERIFY2(diversi == 0, qPrintable(QStringLiteral("step %1: %2 pixels differ from the light theme, first at %3,%4")
-                                              .arg(k)
-                                              .arg(diversi)
-                                              .arg(primo.x())
-                                              .arg(primo.y())));
+        QVERIFY2(diversi == 0,
+                 qPrintable(QStringLiteral("step %1: %2 pixels differ from the light theme, first at %3,%4")
+                                .arg(k)
+                                .arg(diversi)
+                                .arg(primo.x())
+                                .arg(primo.y())));
     }
 }
 

@@ -19,8 +19,8 @@ namespace {
 
 // The words of the problem on show, from what the screen shows.
 QString problemaSulloSchermo(const Vista& v) {
-    return QString::fromStdString(problemaInParole(v.lblnum2->Caption().toInt(), v.lbldeno->Caption().toInt(),
-                                                   v.lblnum1->Caption().toInt()));
+    return QString::fromStdString(
+        problemaInParole(v.lblnum2->Caption().toInt(), v.lbldeno->Caption().toInt(), v.lblnum1->Caption().toInt()));
 }
 
 // Watches the answer box take the focus (with what it holds and describes at

@@ -130,7 +130,8 @@ HWND conferma(Esito& e, const Gioco& g, const std::string& come) {
     e.uguale(testo(GetDlgItem(d, 100)), L"Vuoi veramente lasciarmi  ?", "the question");
     e.uguale(testo(GetDlgItem(d, IDYES)), L"&Sì", "its first button");
     e.uguale(testo(GetDlgItem(d, IDNO)), L"&No", "its second button");
-    e.verifica((GetWindowLongW(GetDlgItem(d, IDNO), GWL_STYLE) & 0x0F) == BS_DEFPUSHBUTTON && g.fuoco() == GetDlgItem(d, IDNO),
+    e.verifica((GetWindowLongW(GetDlgItem(d, IDNO), GWL_STYLE) & 0x0F) == BS_DEFPUSHBUTTON &&
+                   g.fuoco() == GetDlgItem(d, IDNO),
                "No is the default button and has the focus");
     e.verifica(GetDlgItem(d, 102) != nullptr, "with the question icon");
     g.aspettaFuocoIn(d);
@@ -147,12 +148,12 @@ void vociIntere(Esito& e, HWND t) {
                                          scuola.scuola, scuola.sito, scuola.insegnante};
     const UINT dpi = GetDpiForWindow(t);
     const std::vector<int> mostrate = vociMenuMostrate(t);
-    e.verifica(mostrate.size() == testi.size(), "the menu bar shows " + std::to_string(mostrate.size()) + " items at " +
-                                                    std::to_string(dpi) + " DPI");
+    e.verifica(mostrate.size() == testi.size(),
+               "the menu bar shows " + std::to_string(mostrate.size()) + " items at " + std::to_string(dpi) + " DPI");
     for (std::size_t k = 0; k < testi.size(); ++k) {
         const int intera = larghezzaVoceIntera(largo(testi[k]), dpi), vista = k < mostrate.size() ? mostrate[k] : 0;
-        e.verifica(vista == intera, "the menu item \"" + testi[k] + "\" shows its whole text: " + std::to_string(vista) +
-                                        " pixels wide, the text " + std::to_string(intera));
+        e.verifica(vista == intera, "the menu item \"" + testi[k] + "\" shows its whole text: " +
+                                        std::to_string(vista) + " pixels wide, the text " + std::to_string(intera));
     }
 }
 
@@ -189,18 +190,19 @@ int partita(const std::wstring& programma) {
     std::vector<vorbello::VoceRiga> voci;
     for (const auto& m : vorbello::disegno::kRigaRecord)
         for (const auto& c : vorbello::disegno::kControlli)
-            if (std::string_view(c.nome) == m.nome) voci.push_back({MulDiv(c.L, dpi, 1440), MulDiv(c.W, dpi, 1440), 0, false});
+            if (std::string_view(c.nome) == m.nome)
+                voci.push_back({MulDiv(c.L, dpi, 1440), MulDiv(c.W, dpi, 1440), 0, false});
     const int distanza = vorbello::distanzaRiga(voci);
     HWND nome = controllo(t, "lblnome"), conPunti = controllo(t, "Label13"), punti = controllo(t, "lblpunti");
     e.verifica(larghezza(punti) > voci[3].larghezzaDisegno + 10, "lblpunti widens with its points");
     e.verifica(larghezza(nome) > voci[1].larghezzaDisegno + 150, "lblnome widens with the long name");
     e.verifica(sinistra(conPunti) == sinistra(nome) + larghezza(nome) + distanza &&
                    sinistra(punti) == sinistra(conPunti) + larghezza(conPunti) + distanza,
-               "\"con punti\" and the points move right, each " + std::to_string(distanza) + " pixels from the label before");
+               "\"con punti\" and the points move right, each " + std::to_string(distanza) +
+                   " pixels from the label before");
     e.verifica(pixelColorati(controllo(t, "lblnome"), RGB(0, 0, 255), 60, 100) > 20,
                "its caption is drawn across its whole width");
-    e.verifica(pixelColorati(controllo(t, "lblpunti"), RGB(192, 0, 192), 50, 100) > 20,
-               "and the points across theirs");
+    e.verifica(pixelColorati(controllo(t, "lblpunti"), RGB(192, 0, 192), 50, 100) > 20, "and the points across theirs");
     HWND box = controllo(t, "txtAnswer");
     e.verifica(g.fuoco() == box, "the answer box has the focus");
     e.uguale(nomeAccessibile(box), L"Risposta", "the answer box's name");
@@ -224,8 +226,8 @@ int partita(const std::wstring& programma) {
         HWND s = suggerimentiDi(t);
         return s && (suggerimenti = SendMessageW(s, TTM_GETTOOLCOUNT, 0, 0)) == conSuggerimento;
     });
-    e.verifica(suggerimenti == conSuggerimento, "the window's tooltips: " + std::to_string(suggerimenti) + " of " +
-                                                    std::to_string(conSuggerimento));
+    e.verifica(suggerimenti == conSuggerimento,
+               "the window's tooltips: " + std::to_string(suggerimenti) + " of " + std::to_string(conSuggerimento));
     int mostrate = 0;
     for (std::size_t k = 1; k <= vorbello::disegno::kBarre.size(); ++k) {
         HWND b = GetDlgItem(t, vorbello::win32::kIdPrimaBarra + int(k));
@@ -233,7 +235,8 @@ int partita(const std::wstring& programma) {
         ++mostrate;
         e.uguale(nomeAccessibile(b), L"Barra da A a B", "the bar's name");
         const std::wstring d = descrizioneAccessibile(b);
-        e.verifica(d.find(L" su " + testo(t, "lbldeno")) != std::wstring::npos, "it says its parts: \"" + stretto(d) + "\"");
+        e.verifica(d.find(L" su " + testo(t, "lbldeno")) != std::wstring::npos,
+                   "it says its parts: \"" + stretto(d) + "\"");
     }
     e.verifica(mostrate == 1, "exactly one bar shows");
 
@@ -308,22 +311,26 @@ int partita(const std::wstring& programma) {
     scrivi(std::to_wstring(risposta(t)));
     tasto(VK_RETURN);
     e.uguale(testo(t, "lblMessage"), L"Esatto, è incredibile!!!", "a right answer");
-    e.uguale(testo(t, "lblScore") + L"/" + testo(t, "lblScore1") + L"/" + testo(t, "lblScore2"), L"1/0/1", "the counters");
+    e.uguale(testo(t, "lblScore") + L"/" + testo(t, "lblScore1") + L"/" + testo(t, "lblScore2"), L"1/0/1",
+             "the counters");
     e.verifica(g.fuoco() == controllo(t, "cmdNext"), "cmdNext has the focus");
-    e.verifica(descrizioneAccessibile(controllo(t, "cmdNext")).rfind(L"Esatto, è incredibile!!! Risposte esatte 1", 0) == 0,
-               "its description says the verdict and the score");
+    e.verifica(
+        descrizioneAccessibile(controllo(t, "cmdNext")).rfind(L"Esatto, è incredibile!!! Risposte esatte 1", 0) == 0,
+        "its description says the verdict and the score");
     e.uguale(nomeAccessibile(controllo(t, "lblScore")), L"Risposte esatte: 1", "the counter's name follows");
     tasto(VK_RETURN, {VK_SHIFT});
     e.uguale(testo(t, "lblMessage"), L"", "Shift+Enter after a verdict poses the next problem");
     e.uguale(testo(t, "lblScore2"), L"1", "and judges nothing");
-    e.verifica(g.fuoco() == box && !IsWindowEnabled(controllo(t, "cmdNext")), "the box has the focus, cmdNext is disabled");
+    e.verifica(g.fuoco() == box && !IsWindowEnabled(controllo(t, "cmdNext")),
+               "the box has the focus, cmdNext is disabled");
 
     // A wrong answer, then Ctrl+Enter.
     const int giusta = risposta(t);
     scrivi(std::to_wstring(giusta + 1));
     tasto(VK_RETURN);
     e.uguale(testo(t, "lblMessage"), L"Sbagliato!! " + std::to_wstring(giusta), "a wrong answer");
-    e.uguale(testo(t, "lblScore") + L"/" + testo(t, "lblScore1") + L"/" + testo(t, "lblScore2"), L"1/1/2", "the counters");
+    e.uguale(testo(t, "lblScore") + L"/" + testo(t, "lblScore1") + L"/" + testo(t, "lblScore2"), L"1/1/2",
+             "the counters");
     tasto(VK_RETURN, {VK_CONTROL});
     e.uguale(testo(t, "lblMessage"), L"", "Ctrl+Enter after a verdict poses the next problem");
     e.uguale(testo(t, "lblScore2"), L"2", "and judges nothing");
@@ -341,13 +348,16 @@ int partita(const std::wstring& programma) {
     tasto(VK_RETURN);
     tasto(VK_TAB, {VK_SHIFT});
     tasto(VK_TAB, {VK_SHIFT});
-    e.verifica(g.fuoco() == box && IsWindowEnabled(controllo(t, "cmdNext")), "Shift+Tab twice brings the focus back to the box");
+    e.verifica(g.fuoco() == box && IsWindowEnabled(controllo(t, "cmdNext")),
+               "Shift+Tab twice brings the focus back to the box");
     tasto(VK_RETURN);
-    e.uguale(testo(t, "lblMessage") + L"|" + testo(t, "lblScore2"), L"|4", "Enter there poses the next problem, judging nothing");
+    e.uguale(testo(t, "lblMessage") + L"|" + testo(t, "lblScore2"), L"|4",
+             "Enter there poses the next problem, judging nothing");
     scrivi(std::to_wstring(risposta(t)));
     tasto(VK_RETURN);
     tasto(VK_RETURN, {VK_MENU});
-    e.uguale(testo(t, "lblMessage") + L"|" + testo(t, "lblScore2"), L"|5", "Alt+Enter after a verdict poses the next problem");
+    e.uguale(testo(t, "lblMessage") + L"|" + testo(t, "lblScore2"), L"|5",
+             "Alt+Enter after a verdict poses the next problem");
     scrivi(L"7");
     tasto('N', {VK_MENU});
     e.uguale(testo(box), L"7", "Alt+N while cmdNext is disabled does nothing");
@@ -365,7 +375,8 @@ int partita(const std::wstring& programma) {
     scrivi(L"5");
     e.uguale(testo(box), L"", "a digit typed then does not reach the box");
     tasto(VK_ESCAPE);
-    e.verifica(aspetta([&] { return !inMenu(); }, 2000) && g.fuoco() == box, "Escape gives the keyboard back to the box");
+    e.verifica(aspetta([&] { return !inMenu(); }, 2000) && g.fuoco() == box,
+               "Escape gives the keyboard back to the box");
 
     // The tab order: cmdExit, cmdNext (disabled now), txtAnswer.
     tasto(VK_TAB);
@@ -385,7 +396,8 @@ int partita(const std::wstring& programma) {
     e.verifica(detto.rfind(L"Mancano 14 minuti", 0) == 0, "F2 says the remaining time: " + stretto(detto));
     e.uguale(testo(box), L"", "and types nothing");
     ShowWindow(t, SW_MINIMIZE);
-    e.verifica(aspetta([&] { return testo(t).rfind(L"00:14:", 0) == 0; }, 3000), "minimised, the caption is the time: " + stretto(testo(t)));
+    e.verifica(aspetta([&] { return testo(t).rfind(L"00:14:", 0) == 0; }, 3000),
+               "minimised, the caption is the time: " + stretto(testo(t)));
     ShowWindow(t, SW_RESTORE);
     e.verifica(aspetta([&] { return testo(t) == L"Vorbellare"; }, 3000), "restored, Vorbellare again");
     SetForegroundWindow(t);
@@ -396,7 +408,8 @@ int partita(const std::wstring& programma) {
     tasto(VK_F4, {VK_MENU});
     if (HWND d = conferma(e, g, "Alt+F4")) {
         const std::wstring sotto = testo(t, "lblconto");
-        e.verifica(aspetta([&] { return testo(t, "lblconto") != sotto; }, 2500), "the clock counts under the confirmation");
+        e.verifica(aspetta([&] { return testo(t, "lblconto") != sotto; }, 2500),
+                   "the clock counts under the confirmation");
         tasto(VK_RETURN);
         e.verifica(aspetta([&] { return !IsWindow(d); }), "Enter answers No");
         e.verifica(IsWindowVisible(t) && testo(t, "lblScore2") == L"5", "the game goes on");
@@ -460,10 +473,13 @@ int insoliti(const std::wstring& programma) {
         MONITORINFO m{};
         m.cbSize = sizeof m;
         GetMonitorInfoW(MonitorFromWindow(saluto, MONITOR_DEFAULTTOPRIMARY), &m);
-        e.verifica(r.left >= m.rcWork.left && r.top >= m.rcWork.top && r.right <= m.rcWork.right && r.bottom <= m.rcWork.bottom,
-                   "it stands within the screen: " + std::to_string(r.right - r.left) + "x" + std::to_string(r.bottom - r.top));
+        e.verifica(r.left >= m.rcWork.left && r.top >= m.rcWork.top && r.right <= m.rcWork.right &&
+                       r.bottom <= m.rcWork.bottom,
+                   "it stands within the screen: " + std::to_string(r.right - r.left) + "x" +
+                       std::to_string(r.bottom - r.top));
         const std::wstring detto = testo(GetDlgItem(saluto, 100));
-        e.verifica(detto.size() < lungo.size() && !detto.empty() && detto.back() == L'…', "its text is cut with an ellipsis");
+        e.verifica(detto.size() < lungo.size() && !detto.empty() && detto.back() == L'…',
+                   "its text is cut with an ellipsis");
         e.verifica(IsWindowVisible(GetDlgItem(saluto, IDOK)), "its button is there");
         tasto(VK_RETURN);
     }
@@ -572,17 +588,21 @@ int geometria(const std::wstring& programma, const std::wstring& file, double ra
         double r;
         std::string nome;
         RECT q{};
-        if (campi >> r >> nome >> q.left >> q.top >> q.right >> q.bottom && std::fabs(r - rapporto) < 0.01) qt[nome] = q;
+        if (campi >> r >> nome >> q.left >> q.top >> q.right >> q.bottom && std::fabs(r - rapporto) < 0.01)
+            qt[nome] = q;
     }
-    if (!e.verifica(qt.size() > 30, "the Qt window's rectangles at ratio " + std::to_string(rapporto) + " are there")) return e.stato();
+    if (!e.verifica(qt.size() > 30, "the Qt window's rectangles at ratio " + std::to_string(rapporto) + " are there"))
+        return e.stato();
     Gioco g(programma, {L"VORBELLO_DATI=" + cartellaVuota()});
     HWND t = entra(e, g, L"Anna");
     if (!t) return e.stato();
     const UINT dpi = GetDpiForWindow(t);
-    e.verifica(std::lround(dpi / 96.0 * 100) == std::lround(rapporto * 100), "the window's DPI is " + std::to_string(dpi));
+    e.verifica(std::lround(dpi / 96.0 * 100) == std::lround(rapporto * 100),
+               "the window's DPI is " + std::to_string(dpi));
     RECT cliente;
     GetClientRect(t, &cliente);
-    e.verifica(std::abs(cliente.right - std::lround(952 * rapporto)) <= 1 && std::abs(cliente.bottom - std::lround(667 * rapporto)) <= 1,
+    e.verifica(std::abs(cliente.right - std::lround(952 * rapporto)) <= 1 &&
+                   std::abs(cliente.bottom - std::lround(667 * rapporto)) <= 1,
                "the client area is " + std::to_string(cliente.right) + "x" + std::to_string(cliente.bottom));
     int confrontati = 0;
     for (const auto& [nome, q] : qt) {
@@ -596,13 +616,16 @@ int geometria(const std::wstring& programma, const std::wstring& file, double ra
         // An empty label with no border shows nothing: only its place counts.
         using vorbello::disegno::kControlli;
         const std::size_t riga = std::size_t(id - vorbello::win32::kIdPrimoControllo);
-        const bool vuota = id < vorbello::win32::kIdPrimaBarra && kControlli[riga].tipo == vorbello::disegno::TipoControllo::Etichetta &&
+        const bool vuota = id < vorbello::win32::kIdPrimaBarra &&
+                           kControlli[riga].tipo == vorbello::disegno::TipoControllo::Etichetta &&
                            !kControlli[riga].bordo && testo(h).empty();
         const bool vicino = std::labs(r.left - q.left) <= 2 && std::labs(r.top - q.top) <= 2 &&
                             (vuota || (std::labs(w - q.right) <= 2 && std::labs(hh - q.bottom) <= 2));
-        e.verifica(vicino, nome + " at " + std::to_string(r.left) + "," + std::to_string(r.top) + " " + std::to_string(w) +
-                               "x" + std::to_string(hh) + (vicino ? "" : " (Qt: " + std::to_string(q.left) + "," +
-                               std::to_string(q.top) + " " + std::to_string(q.right) + "x" + std::to_string(q.bottom) + ")"));
+        e.verifica(vicino, nome + " at " + std::to_string(r.left) + "," + std::to_string(r.top) + " " +
+                               std::to_string(w) + "x" + std::to_string(hh) +
+                               (vicino ? ""
+                                       : " (Qt: " + std::to_string(q.left) + "," + std::to_string(q.top) + " " +
+                                             std::to_string(q.right) + "x" + std::to_string(q.bottom) + ")"));
         ++confrontati;
     }
     e.verifica(confrontati >= 30, std::to_string(confrontati) + " controls compared");
@@ -613,11 +636,13 @@ int geometria(const std::wstring& programma, const std::wstring& file, double ra
     // bars last to first.
     namespace w32 = vorbello::win32;
     std::vector<int> attesi{w32::kIdLinea, w32::kIdImmagine};
-    for (std::size_t i = vorbello::disegno::kControlli.size(); i-- > 0;) attesi.push_back(w32::kIdPrimoControllo + int(i));
+    for (std::size_t i = vorbello::disegno::kControlli.size(); i-- > 0;)
+        attesi.push_back(w32::kIdPrimoControllo + int(i));
     for (std::size_t k = vorbello::disegno::kBarre.size(); k-- > 0;) attesi.push_back(w32::kIdPrimaBarra + int(k) + 1);
     std::vector<int> impilati;
     for (HWND h = GetWindow(t, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT))
-        if (std::find(attesi.begin(), attesi.end(), GetDlgCtrlID(h)) != attesi.end()) impilati.push_back(GetDlgCtrlID(h));
+        if (std::find(attesi.begin(), attesi.end(), GetDlgCtrlID(h)) != attesi.end())
+            impilati.push_back(GetDlgCtrlID(h));
     e.verifica(impilati == attesi, "the controls are stacked as the design lists them, the last on top (" +
                                        std::to_string(impilati.size()) + " of " + std::to_string(attesi.size()) + ")");
     g.termina();
@@ -663,6 +688,8 @@ int wmain(int argc, wchar_t* argv[]) {
     if (modo == L"menu" && argc == 3) return menu(argv[2]);
     if (modo == L"geometria" && argc == 5) return geometria(argv[2], argv[3], _wtof(argv[4]));
     if (modo == L"schermate" && argc == 4) return schermate(argv[2], argv[3]);
-    std::fputs("usage: prova_finestra partita|insoliti|menu|guasto PROGRAM | geometria PROGRAM FILE RATIO | schermate PROGRAM DIR\n", stderr);
+    std::fputs("usage: prova_finestra partita|insoliti|menu|guasto PROGRAM | geometria PROGRAM FILE RATIO | schermate "
+               "PROGRAM DIR\n",
+               stderr);
     return 2;
 }

@@ -21,7 +21,7 @@ bool aspetta(const std::function<bool()>& condizione, int millisecondi) {
 Gioco::Gioco(const std::wstring& programma, std::initializer_list<std::wstring> ambiente) {
     // The environment: this process's own, with the variables given.
     std::vector<wchar_t> blocco;
-    for (const wchar_t* e = GetEnvironmentStringsW(), *inizio = e; *e; e += wcslen(e) + 1) {
+    for (const wchar_t *e = GetEnvironmentStringsW(), *inizio = e; *e; e += wcslen(e) + 1) {
         (void)inizio;
         blocco.insert(blocco.end(), e, e + wcslen(e) + 1);
     }
@@ -99,10 +99,12 @@ HWND Gioco::fuoco() const {
 }
 
 bool Gioco::aspettaFuocoIn(HWND finestra) const {
-    return aspetta([&] {
-        HWND f = fuoco();
-        return f && (f == finestra || IsChild(finestra, f));
-    }, 5000);
+    return aspetta(
+        [&] {
+            HWND f = fuoco();
+            return f && (f == finestra || IsChild(finestra, f));
+        },
+        5000);
 }
 
 std::wstring testo(HWND finestra) {
@@ -275,8 +277,10 @@ int larghezzaVoceIntera(const std::wstring& testo, UINT dpi) {
 namespace {
 std::wstring accessibile(HWND finestra, bool nome) {
     IAccessible* acc = nullptr;
-    if (!finestra || FAILED(AccessibleObjectFromWindow(finestra, DWORD(OBJID_CLIENT), __uuidof(IAccessible),
-                                                       reinterpret_cast<void**>(&acc))) || !acc)
+    if (!finestra ||
+        FAILED(AccessibleObjectFromWindow(finestra, DWORD(OBJID_CLIENT), __uuidof(IAccessible),
+                                          reinterpret_cast<void**>(&acc))) ||
+        !acc)
         return L"(nessun oggetto accessibile)";
     VARIANT io;
     VariantInit(&io);
