@@ -13,7 +13,7 @@
 
 #include "runtime/generatore.h"
 #include "runtime/qt/caratteri.h"
-#include "runtime/qt/sistema.h"
+#include "runtime/qt/forma_qt.h"
 #include "window/gioco.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include "runtime/generatore.h"
 #include "runtime/qt/aspetto.h"
 #include "runtime/qt/avvio.h"
-#include "runtime/qt/qtdialoghi.h"
-#include "runtime/qt/qtpiattaforma.h"
-#include "runtime/qt/sistema.h"
+#include "runtime/qt/dialoghi_qt.h"
+#include "runtime/qt/piattaforma_qt.h"
+#include "runtime/qt/forma_qt.h"
 #include "window/gioco.h"
 
 int main(int argc, char* argv[]) {

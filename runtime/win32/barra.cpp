@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "runtime/win32/classe.h"
-#include "runtime/win32/finestra.h"
+#include "runtime/win32/forma_win32.h"
 #include "runtime/win32/testo.h"
 
 namespace vorbello::win32 {

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "exercises/giudizio.h"
-#include "runtime/win32/finestra.h"
+#include "runtime/win32/forma_win32.h"
 #include "runtime/win32/testo.h"
 
 namespace vorbello::win32 {

@@ -16,9 +16,9 @@
 #include "records/scuola.h"
 #include "runtime/errore.h"
 #include "runtime/generatore.h"
-#include "runtime/win32/dialoghi.h"
-#include "runtime/win32/finestra.h"
-#include "runtime/win32/piattaforma.h"
+#include "runtime/win32/dialoghi_win32.h"
+#include "runtime/win32/forma_win32.h"
+#include "runtime/win32/piattaforma_win32.h"
 #include "runtime/win32/testo.h"
 #include "window/gioco.h"
 

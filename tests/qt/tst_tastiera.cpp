@@ -7,8 +7,8 @@
 #include <QTest>
 
 #include "aiuto.h"
-#include "runtime/qt/qtdialoghi.h"
-#include "runtime/qt/qtpiattaforma.h"
+#include "runtime/qt/dialoghi_qt.h"
+#include "runtime/qt/piattaforma_qt.h"
 
 using namespace prova;
 

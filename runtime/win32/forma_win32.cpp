@@ -1,4 +1,4 @@
-#include "runtime/win32/finestra.h"
+#include "runtime/win32/forma_win32.h"
 
 #include <commctrl.h>
 
@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "runtime/win32/classe.h"
-#include "runtime/win32/dialoghi.h"
+#include "runtime/win32/dialoghi_win32.h"
 #include "runtime/win32/identificativi.h"
 #include "runtime/win32/risorse.h"
 #include "runtime/win32/testo.h"

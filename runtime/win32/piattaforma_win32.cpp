@@ -1,10 +1,10 @@
-#include "runtime/win32/piattaforma.h"
+#include "runtime/win32/piattaforma_win32.h"
 
 #include <windows.h>
 
 #include <cstdio>
 
-#include "runtime/win32/dialoghi.h"
+#include "runtime/win32/dialoghi_win32.h"
 #include "runtime/win32/testo.h"
 
 namespace vorbello::win32 {

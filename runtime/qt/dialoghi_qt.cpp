@@ -1,4 +1,4 @@
-#include "runtime/qt/qtdialoghi.h"
+#include "runtime/qt/dialoghi_qt.h"
 
 #include <QApplication>
 #include <QGridLayout>

@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -93,6 +94,17 @@ private:
     std::unique_ptr<DopoIlDipinto> preparazione_;
     bool preparata_ = false;
     bool mostrata_ = false;
+};
+
+// The window system on Qt: a new window Tavola at each load, and the steps
+// left for after the handler in progress, run by the event loop.
+class SistemaQt : public forma::Sistema {
+public:
+    std::unique_ptr<forma::Forma> nuovaForma() override;
+    void poi(std::function<void()> passo) override;
+
+    // Called with each new window as it is made (tests watch it).
+    std::function<void(Finestra&)> creata;
 };
 
 } // namespace vorbello

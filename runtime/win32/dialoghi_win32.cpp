@@ -1,4 +1,4 @@
-#include "runtime/win32/dialoghi.h"
+#include "runtime/win32/dialoghi_win32.h"
 
 #include <windows.h>
 #include <commctrl.h>

@@ -1,6 +1,8 @@
-#include "runtime/qt/finestra.h"
+#include "runtime/qt/forma_qt.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QMetaObject>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QKeyEvent>
@@ -442,6 +444,18 @@ void Finestra::changeEvent(QEvent* evento) {
 void Finestra::closeEvent(QCloseEvent* evento) {
     evento->ignore();
     riferisci([](forma::Eventi& e) { e.Chiusura(); });
+}
+
+// ---- SistemaQt ----
+
+std::unique_ptr<forma::Forma> SistemaQt::nuovaForma() {
+    auto finestra = std::make_unique<Finestra>();
+    if (creata) creata(*finestra);
+    return finestra;
+}
+
+void SistemaQt::poi(std::function<void()> passo) {
+    QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(passo), Qt::QueuedConnection);
 }
 
 } // namespace vorbello

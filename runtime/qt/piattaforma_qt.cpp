@@ -1,4 +1,4 @@
-#include "runtime/qt/qtpiattaforma.h"
+#include "runtime/qt/piattaforma_qt.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "runtime/qt/qtdialoghi.h"
+#include "runtime/qt/dialoghi_qt.h"
 
 namespace vorbello {
 
