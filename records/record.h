@@ -2,9 +2,10 @@
 // The record files: the data directory, the creation step and reading a
 // record file whole. Nothing here ever writes into an existing file.
 //
-// Paths are UTF-8 text. Every step reports its failure as a message in
-// Italian naming the file and the reason, instead of failing the program; a
-// path too long for the message is shortened in its middle (percorsoBreve).
+// Paths are UTF-8 text; the machine (runtime/macchina.h) takes each step on
+// its files. Every step reports its failure as a message in Italian naming
+// the file and the reason, instead of failing the program; a path too long
+// for the message is shortened in its middle (percorsoBreve).
 
 #include <cstddef>
 #include <optional>
@@ -13,28 +14,19 @@
 #include <system_error>
 #include <vector>
 
+#include "runtime/macchina.h"
+
 namespace vorbello {
 
 inline constexpr const char* kFilePunti = "mirtal.txt";
 inline constexpr const char* kFileNome = "nmirtal.txt";
 
-#ifdef _WIN32
-inline constexpr char kSeparatore = '\\';
-#else
-inline constexpr char kSeparatore = '/';
-#endif
-
 // The path with one separator at its end: added only when missing.
-std::string conSeparatore(std::string percorso, char separatore = kSeparatore);
+std::string conSeparatore(std::string percorso, char separatore);
 
-// The environment variable that points the game at another data directory
-// for one run (a test, or a teacher trying a record out).
-inline constexpr const char* kVariabileCartella = "VORBELLO_DATI";
-
-// The data directory, ending in the platform's separator: the directory
-// named by VORBELLO_DATI when it is set and not empty; otherwise the Windows
-// directory on Windows, /var/games/vorbello/ elsewhere.
-std::string GetSystemDir();
+// The data directory, ending in the machine's separator: the machine's own
+// (the Windows directory on Windows, /var/games/vorbello/ elsewhere).
+std::string GetSystemDir(Macchina& macchina);
 
 // A failure of a record step: a sentence in Italian for the player.
 using Guasto = std::optional<std::string>;
@@ -52,11 +44,11 @@ inline constexpr const char* kNonUnFile = "non è un file di testo normale";
 std::string motivoGuasto(const std::error_code& e);
 
 // Creates the data directory when it is missing.
-Guasto preparaCartella(const std::string& cartella);
+Guasto preparaCartella(Macchina& macchina, const std::string& cartella);
 
 // Creates the file with length 0 when it is missing. An existing file (or
 // anything else in its place, a link included) is never opened for writing.
-Guasto creaSeManca(const std::string& percorso);
+Guasto creaSeManca(Macchina& macchina, const std::string& percorso);
 
 struct Lettura {
     std::string testo; // the file's whole content, as UTF-8
@@ -67,7 +59,7 @@ struct Lettura {
 // or without its byte-order mark, UTF-16 with one, else Windows-1252). Only
 // a regular file of at most kMassimoByteRecord bytes is read; nothing at the
 // path can make the reading wait.
-Lettura Leggifiletxt(const std::string& nomefile);
+Lettura Leggifiletxt(Macchina& macchina, const std::string& nomefile);
 
 // What a start-up takes from the record files.
 struct Record {
@@ -80,6 +72,6 @@ struct Record {
 // created when missing, then the points file and the name file are created
 // empty when missing, then each is read whole. A failure is collected and
 // the steps go on; the text of a file that could not be used stays empty.
-Record leggiRecord(const std::string& cartella);
+Record leggiRecord(Macchina& macchina, const std::string& cartella);
 
 } // namespace vorbello

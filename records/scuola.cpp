@@ -1,8 +1,7 @@
 #include "records/scuola.h"
 
+#include <algorithm>
 #include <array>
-#include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <string_view>
 
@@ -10,12 +9,6 @@
 #include "runtime/codifica.h"
 #include "runtime/esterno.h"
 #include "runtime/file.h"
-
-#ifdef _WIN32
-#include <windows.h>
-#include <knownfolders.h>
-#include <shlobj.h>
-#endif
 
 namespace vorbello {
 
@@ -63,36 +56,25 @@ Voci vociDa(std::string_view testo) {
     return voci;
 }
 
-std::string avviso(const std::string& percorso, const std::string& perche) {
-    return "non riesco a leggere il file del menu \"" + percorsoBreve(percorso) + "\": " + perche +
+std::string avviso(const Macchina& m, const std::string& percorso, const std::string& perche) {
+    return "non riesco a leggere il file del menu \"" + percorsoBreve(percorso, m.separatore()) + "\": " + perche +
            ". Il menu mostra i testi del gioco.";
 }
 
-#ifdef _WIN32
-// The folder of the data that every user of the machine shares. SHELL32 is
-// loaded for it here, the first time the file is looked for, rather than
-// with the program: nothing else of the program needs it, and under wine it
-// costs the start a few milliseconds. It stays loaded.
-std::optional<std::wstring> cartellaProgramData() {
-    using CartellaNota = HRESULT(WINAPI*)(REFKNOWNFOLDERID, DWORD, HANDLE, PWSTR*);
-    static const auto cartellaNota = [] {
-        HMODULE shell = LoadLibraryExW(L"shell32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-        return shell ? reinterpret_cast<CartellaNota>(
-                           reinterpret_cast<void*>(GetProcAddress(shell, "SHGetKnownFolderPath")))
-                     : nullptr;
-    }();
-    PWSTR cartella = nullptr;
-    std::optional<std::wstring> trovata;
-    if (cartellaNota && SUCCEEDED(cartellaNota(FOLDERID_ProgramData, 0, nullptr, &cartella)) && cartella && *cartella)
-        trovata = cartella;
-    CoTaskMemFree(cartella);
-    if (!trovata) {
-        const wchar_t* variabile = _wgetenv(L"ProgramData");
-        if (variabile && *variabile) trovata = variabile;
+// The directory as one name: no "." parts, no separator twice or at the
+// end, so that a directory listed twice in two spellings is one place.
+std::string cartellaNormale(std::string_view cartella) {
+    std::string normale;
+    while (!cartella.empty()) {
+        const auto barra = cartella.find('/');
+        const std::string_view parte = cartella.substr(0, barra);
+        cartella.remove_prefix(barra == std::string_view::npos ? cartella.size() : barra + 1);
+        if (parte.empty() || parte == ".") continue;
+        normale += '/';
+        normale += parte;
     }
-    return trovata;
+    return normale.empty() ? "/" : normale;
 }
-#endif
 
 } // namespace
 
@@ -101,42 +83,37 @@ std::vector<std::string> percorsiXdg(const char* xdgConfigDirs) {
     std::string_view elenco = xdgConfigDirs ? xdgConfigDirs : "";
     while (!elenco.empty()) {
         const auto due = elenco.find(':');
-        std::string cartella(elenco.substr(0, due));
+        const std::string_view cartella = elenco.substr(0, due);
         elenco.remove_prefix(due == std::string_view::npos ? elenco.size() : due + 1);
         if (!cartella.starts_with('/')) continue;
-        percorsi.push_back(conSeparatore(cartella, '/') + kFileScuola);
+        const std::string percorso = conSeparatore(cartellaNormale(cartella), '/') + kFileScuola;
+        if (std::find(percorsi.begin(), percorsi.end(), percorso) == percorsi.end()) percorsi.push_back(percorso);
     }
     if (percorsi.empty()) percorsi.push_back(std::string("/etc/xdg/") + kFileScuola);
     return percorsi;
 }
 
-std::vector<std::string> percorsiScuola() {
-#ifdef _WIN32
-    const auto cartella = cartellaProgramData();
-    if (!cartella) return {};
-    return {conSeparatore(utf8Da(*cartella), '\\') + "Vorbello\\" + kFileScuola};
-#else
-    return percorsiXdg(std::getenv("XDG_CONFIG_DIRS"));
-#endif
-}
-
-TestiScuola leggiTestiScuola(const std::vector<std::string>& percorsi) {
+TestiScuola leggiTestiScuola(Macchina& macchina, const std::vector<std::string>& percorsi) {
     TestiScuola testi;
     std::array<std::string*, kChiavi.size()> campi{&testi.recapito, &testi.scuola, &testi.sito, &testi.insegnante};
     std::array<bool, kChiavi.size()> date{};
+    std::vector<std::string> visti;
     for (const std::string& percorso : percorsi) {
-        const FileBreve f = leggiFileBreve(percorso, kMassimoByteScuola);
+        // A place given twice is looked at once.
+        if (std::find(visti.begin(), visti.end(), percorso) != visti.end()) continue;
+        visti.push_back(percorso);
+        const FileBreve f = macchina.leggiFileBreve(percorso, kMassimoByteScuola);
         switch (f.esito) {
         case FileBreve::Esito::letto: break;
-        case FileBreve::Esito::nonNormale: testi.avvisi.push_back(avviso(percorso, kNonUnFile)); continue;
+        case FileBreve::Esito::nonNormale: testi.avvisi.push_back(avviso(macchina, percorso, kNonUnFile)); continue;
         case FileBreve::Esito::troppoLungo:
             testi.avvisi.push_back(
-                avviso(percorso, "è più lungo di " + std::to_string(kMassimoByteScuola / 1024) + " KiB"));
+                avviso(macchina, percorso, "è più lungo di " + std::to_string(kMassimoByteScuola / 1024) + " KiB"));
             continue;
         case FileBreve::Esito::errore:
             // A missing file is no failure: most machines have none.
             if (f.errore != std::errc::no_such_file_or_directory)
-                testi.avvisi.push_back(avviso(percorso, motivoGuasto(f.errore)));
+                testi.avvisi.push_back(avviso(macchina, percorso, motivoGuasto(f.errore)));
             continue;
         }
         const Voci voci = vociDa(testoDaByte(f.byte));
@@ -151,10 +128,9 @@ TestiScuola leggiTestiScuola(const std::vector<std::string>& percorsi) {
     return testi;
 }
 
-TestiScuola leggiTestiScuola() {
-    TestiScuola testi = leggiTestiScuola(percorsiScuola());
-    for (const std::string& a : testi.avvisi) std::fprintf(stderr, "vorbello: %s\n", a.c_str());
-    std::fflush(stderr);
+TestiScuola leggiTestiScuola(Macchina& macchina) {
+    TestiScuola testi = leggiTestiScuola(macchina, macchina.percorsiScuola());
+    for (const std::string& a : testi.avvisi) macchina.avvisa(a);
     return testi;
 }
 

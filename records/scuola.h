@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+#include "runtime/macchina.h"
+
 namespace vorbello {
 
 inline constexpr const char* kFileScuola = "vorbello.ini";
@@ -40,29 +42,29 @@ struct TestiScuola {
     std::string sito = "Il sito della scuola";
     std::string insegnante = "Scrivi all'insegnante";
     // One line for each file that is there but was not read, and why, for
-    // standard error.
+    // the teacher (Macchina::avvisa).
     std::vector<std::string> avvisi;
 };
 
 // Where the menu file is looked for on Linux, from the value of
 // XDG_CONFIG_DIRS (null when it is not set): vorbello.ini in each directory
 // it lists, in its order; /etc/xdg when it lists none. A relative directory
-// is not a place of the machine and is left out.
+// is not a place of the machine and is left out. Each directory is named
+// without "." parts and repeated or final slashes, and comes once, however
+// often and however spelled it is listed.
 std::vector<std::string> percorsiXdg(const char* xdgConfigDirs);
 
-// Where this machine's menu file is looked for, the first place first: on
-// Windows %ProgramData%\Vorbello\vorbello.ini; elsewhere percorsiXdg of the
-// environment.
-std::vector<std::string> percorsiScuola();
+// The texts from the files at these paths (UTF-8), read by the machine. Where
+// several files are there, each key is taken from the first file, in the
+// order given, whose text for it is not empty; a path given twice is read
+// once. A file that is there but cannot be used (not a regular file, too
+// long, unreadable) is told in avvisi, by the path it was read at, and left
+// out.
+TestiScuola leggiTestiScuola(Macchina& macchina, const std::vector<std::string>& percorsi);
 
-// The texts from the files at these paths (UTF-8). Where several files are
-// there, each key is taken from the first file, in the order given, whose
-// text for it is not empty. A file that is there but cannot be used (not a
-// regular file, too long, unreadable) is told in avvisi and left out.
-TestiScuola leggiTestiScuola(const std::vector<std::string>& percorsi);
-
-// The texts of this machine (percorsiScuola), each of avvisi written to
-// standard error as one line.
-TestiScuola leggiTestiScuola();
+// The texts of the machine's own places (Macchina::percorsiScuola: on Windows
+// %ProgramData%\Vorbello\vorbello.ini, elsewhere percorsiXdg of the
+// environment), each of avvisi told to the teacher (Macchina::avvisa).
+TestiScuola leggiTestiScuola(Macchina& macchina);
 
 } // namespace vorbello

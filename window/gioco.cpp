@@ -10,12 +10,21 @@ Gioco::Caricata& Gioco::Caricata::operator=(Caricata&& altra) noexcept {
 }
 
 Gioco::Gioco(forma::Sistema& sistema, Dialoghi& dialoghi, Piattaforma& piattaforma, Casuale& generatore,
+             Macchina& macchina)
+    : sistema_(sistema),
+      dialoghi_(dialoghi),
+      piattaforma_(piattaforma),
+      generatore_(generatore),
+      macchina_(macchina) {}
+
+Gioco::Gioco(forma::Sistema& sistema, Dialoghi& dialoghi, Piattaforma& piattaforma, Casuale& generatore,
              std::function<std::string()> cartella)
     : sistema_(sistema),
       dialoghi_(dialoghi),
       piattaforma_(piattaforma),
       generatore_(generatore),
-      cartella_(std::move(cartella)) {}
+      altrove_(std::make_unique<CartellaAltrove>(macchinaDelSistema(), std::move(cartella))),
+      macchina_(*altrove_) {}
 
 Gioco::~Gioco() = default;
 
@@ -23,7 +32,7 @@ void Gioco::avvia() {
     Caricata nuova;
     nuova.forma = sistema_.nuovaForma();
     nuova.tavola = std::make_unique<Tavola>(
-        *nuova.forma, Servizi{dialoghi_, piattaforma_, generatore_, [this] { ricarica(); }, cartella_});
+        *nuova.forma, Servizi{dialoghi_, piattaforma_, generatore_, [this] { ricarica(); }, macchina_});
     attuale_ = std::move(nuova);
     attuale_.tavola->Load();
     if (caricata) caricata();

@@ -9,15 +9,20 @@
 
 #include "records/record.h"
 #include "runtime/forma.h"
+#include "runtime/macchina.h"
 #include "window/tavola.h"
 
 namespace vorbello {
 
 class Gioco {
 public:
-    // The data directory is the system's unless another is given.
+    // The machine is the system's unless another is given.
     Gioco(forma::Sistema& sistema, Dialoghi& dialoghi, Piattaforma& piattaforma, Casuale& generatore,
-          std::function<std::string()> cartella = vorbello::GetSystemDir);
+          Macchina& macchina = macchinaDelSistema());
+    // The system's machine with the record files in the directory that the
+    // function gives (a test's own).
+    Gioco(forma::Sistema& sistema, Dialoghi& dialoghi, Piattaforma& piattaforma, Casuale& generatore,
+          std::function<std::string()> cartella);
     ~Gioco();
     Gioco(const Gioco&) = delete;
     Gioco& operator=(const Gioco&) = delete;
@@ -48,7 +53,8 @@ private:
     Dialoghi& dialoghi_;
     Piattaforma& piattaforma_;
     Casuale& generatore_;
-    std::function<std::string()> cartella_;
+    std::unique_ptr<CartellaAltrove> altrove_;
+    Macchina& macchina_;
     Caricata attuale_;
     Caricata scaricata_;
 };

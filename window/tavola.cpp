@@ -175,24 +175,30 @@ void Tavola::Form_Load() {
     lblnome1.setCaption(nome);
     ImpostaTimer();
     cartella = GetSystemDir();
-    const Record record = leggiRecord(cartella);
+    const Record record = leggiRecord(servizi_.macchina, cartella);
     lblpunti.setCaption(isolato(record.punti));
     lblnome.setCaption(isolato(record.nome));
     // A failure is told once, and the game goes on with the affected label
     // empty. The game itself opens this message, before the window shows:
     // the pupil's time does not run under it.
+    // The teacher is told too, where the machine keeps such warnings.
     if (!record.guasti.empty()) {
         std::string righe;
-        for (const std::string& guasto : record.guasti) righe += guasto + "\n";
+        for (const std::string& guasto : record.guasti) {
+            righe += guasto + "\n";
+            servizi_.macchina.avvisa(guasto);
+        }
         MsgBoxOrologioFermo(righe + "\nIl gioco continua senza il record.", msg::Exclamation);
     }
 }
 
 void Tavola::Form_Activate() { cmdNext_Click(); }
 
-std::string Tavola::GetSystemDir() { return servizi_.GetSystemDir(); }
+std::string Tavola::GetSystemDir() { return vorbello::GetSystemDir(servizi_.macchina); }
 
-std::string Tavola::Leggifiletxt(const std::string& nomefile) { return vorbello::Leggifiletxt(nomefile).testo; }
+std::string Tavola::Leggifiletxt(const std::string& nomefile) {
+    return vorbello::Leggifiletxt(servizi_.macchina, nomefile).testo;
+}
 
 const Tavola::Stato Tavola::stato() const { return {risultato, punteggio, caso, deno, conto, cartella}; }
 

@@ -24,6 +24,7 @@
 #include "runtime/casuale.h"
 #include "runtime/dialoghi.h"
 #include "runtime/forma.h"
+#include "runtime/macchina.h"
 #include "runtime/piattaforma.h"
 
 namespace vorbello {
@@ -34,8 +35,9 @@ struct Servizi {
     Casuale& generatore;
     // Unloads this window and loads a new one (the new game).
     std::function<void()> ricarica = {};
-    // The data directory of the record files, with its separator.
-    std::function<std::string()> GetSystemDir = vorbello::GetSystemDir;
+    // The machine: the data directory of the record files, the files
+    // themselves, the warnings for the teacher.
+    Macchina& macchina = macchinaDelSistema();
 };
 
 class Tavola : public forma::Eventi {

@@ -328,7 +328,10 @@ void Finestra::costruisciTimer() {
 void Finestra::costruisciMenu() {
     // The school's texts are plain text: an ampersand is shown, never taken
     // for an access key.
-    const TestiScuola scuola = leggiTestiScuola();
+    // They come from the machine's own places in every build; each problem
+    // with a file is told to the teacher once in a run, however many new
+    // games read it again.
+    const TestiScuola scuola = leggiTestiScuola(macchinaDelSistema());
     const auto testo = [](const std::string& t) { return qtesto(t).replace(QLatin1Char('&'), QStringLiteral("&&")); };
     QMenuBar* barra = menuBar();
     QMenu* credito = barra->addMenu(QString::fromUtf8(kMenuCredito.testo));

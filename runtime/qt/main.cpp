@@ -6,6 +6,8 @@
 #include <QTranslator>
 
 #include "runtime/generatore.h"
+#include "runtime/macchina.h"
+#include "runtime/prove.h"
 #include "runtime/qt/aspetto.h"
 #include "runtime/qt/avvio.h"
 #include "runtime/qt/dialoghi_qt.h"
@@ -30,11 +32,16 @@ int main(int argc, char* argv[]) {
     if (traduzione.load(QStringLiteral("qtbase_it"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&traduzione);
 
-    vorbello::QtDialoghi dialoghi;
+    // The program's edge (runtime/prove.h): in a build for development and
+    // testing the machine and the dialogs follow VORBELLO_DATI and
+    // VORBELLO_GUASTO_PROVA; in what ships, only the system.
+    vorbello::Macchina& macchina = vorbello::macchinaDelProgramma(vorbello::macchinaDelSistema());
+    vorbello::QtDialoghi veri;
+    vorbello::Dialoghi& dialoghi = vorbello::dialoghiDelProgramma(vorbello::macchinaDelSistema(), veri);
     vorbello::QtPiattaforma piattaforma;
     vorbello::Generatore generatore;
     vorbello::SistemaQt sistema;
-    vorbello::Gioco gioco(sistema, dialoghi, piattaforma, generatore);
+    vorbello::Gioco gioco(sistema, dialoghi, piattaforma, generatore, macchina);
     gioco.avvia();
     return QApplication::exec();
 }

@@ -22,7 +22,7 @@ void PrintTo(const CasoPercorso& c, std::ostream* os) { *os << c.nome; }
 class PercorsoBreve : public ::testing::TestWithParam<CasoPercorso> {};
 
 TEST_P(PercorsoBreve, KeepsTheStartAndTheWholeName) {
-    EXPECT_EQ(percorsoBreve(GetParam().percorso, GetParam().massimo), GetParam().atteso);
+    EXPECT_EQ(percorsoBreve(GetParam().percorso, '/', GetParam().massimo), GetParam().atteso);
 }
 
 std::string ripeti(std::string_view s, int n) {
@@ -57,25 +57,24 @@ INSTANTIATE_TEST_SUITE_P(
         CasoPercorso{"sequenza_troncata", "/\xC3/" + std::string(20, 'x') + "/a.txt", 10, "/\xC3" PUNTINI "x/a.txt"}),
     [](const auto& info) { return std::string(info.param.nome); });
 
-// A backslash separates a path's parts on Windows only; on Linux it is a
-// letter of a name like any other.
+// A backslash separates a path's parts where it is the system's separator
+// (Windows, where "/" does too); elsewhere it is a letter of a name like any
+// other.
 TEST(PercorsoBreveTest, TheSystemsSeparator) {
     const std::string percorso = "C:\\Scuola\\Classi\\Quinta\\mirtal.txt";
-#ifdef _WIN32
-    EXPECT_EQ(percorsoBreve(percorso, 20), "C:\\S" PUNTINI "inta\\mirtal.txt");
-    EXPECT_EQ(percorsoBreve("C:/Scuola/Classi/Quinta/mirtal.txt", 20), "C:/S" PUNTINI "inta/mirtal.txt");
-#else
-    EXPECT_EQ(percorsoBreve(percorso, 20), percorso);
-#endif
+    EXPECT_EQ(percorsoBreve(percorso, '\\', 20), "C:\\S" PUNTINI "inta\\mirtal.txt");
+    EXPECT_EQ(percorsoBreve("C:/Scuola/Classi/Quinta/mirtal.txt", '\\', 20), "C:/S" PUNTINI "inta/mirtal.txt");
+    EXPECT_EQ(percorsoBreve(percorso, '/', 20), percorso);
+    EXPECT_EQ(percorsoBreve("/scuola/classi/quinta/a\\b.txt", '/', 16), "/scu" PUNTINI "nta/a\\b.txt");
 }
 
 // The default is long enough for the paths a school has, whole.
 TEST(PercorsoBreveTest, TheUsualPathsShowWhole) {
     const std::string percorso = "C:\\Users\\maestra.rossi\\Documents\\Scuola Primaria Carlo Collodi\\Classe quinta B\\"
                                  "nmirtal.txt";
-    EXPECT_EQ(percorsoBreve(percorso), percorso);
+    EXPECT_EQ(percorsoBreve(percorso, '\\'), percorso);
     const std::string lungo = "/home/" + std::string(300, 'x') + "/nmirtal.txt";
-    const std::string breve = percorsoBreve(lungo);
+    const std::string breve = percorsoBreve(lungo, '/');
     EXPECT_EQ(breve.size(), kMassimoPercorsoMessaggio - 1 + std::string_view(PUNTINI).size());
     EXPECT_TRUE(breve.ends_with("x/nmirtal.txt")) << breve;
     EXPECT_TRUE(breve.starts_with("/home/x")) << breve;

@@ -11,6 +11,7 @@
 #include "records/scuola.h"
 #include "runtime/codifica.h"
 #include "runtime/file.h"
+#include "tests/core/percorsi.h"
 
 using namespace vorbello;
 namespace fs = std::filesystem;
@@ -77,7 +78,7 @@ TestiScuola rilette(const std::array<std::u16string, 4>& valori) {
     const fs::path cartella = fs::temp_directory_path() / ("vorbello-installatore-" + std::to_string(caso()));
     fs::create_directories(cartella);
     std::ofstream(cartella / kFileScuola, std::ios::binary) << utf8DaUtf16(testoMenu(valori));
-    TestiScuola t = leggiTestiScuola({utf8Da(cartella / kFileScuola)});
+    TestiScuola t = leggiTestiScuola(macchinaDelSistema(), {utf8Da(cartella / kFileScuola)});
     std::error_code e;
     fs::remove_all(cartella, e);
     return t;

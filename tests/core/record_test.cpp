@@ -10,9 +10,17 @@
 #include "records/cartella.h"
 #include "records/record.h"
 #include "runtime/file.h"
+#include "runtime/macchina.h"
+#include "runtime/prove.h"
+#include "tests/core/percorsi.h"
 
 #include <cstdlib>
-#ifndef _WIN32
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#else
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -21,6 +29,8 @@ using namespace vorbello;
 namespace fs = std::filesystem;
 
 namespace {
+
+Macchina& sistema() { return macchinaDelSistema(); }
 
 bool comeRoot() {
 #ifdef _WIN32
@@ -37,7 +47,7 @@ protected:
         std::random_device caso;
         radice = fs::temp_directory_path() / ("vorbello-record-" + std::to_string(caso()));
         fs::create_directories(radice);
-        cartella = conSeparatore(utf8Da(radice));
+        cartella = conSeparatore(utf8Da(radice), kSeparatore);
     }
     void TearDown() override {
         std::error_code e;
@@ -59,10 +69,10 @@ protected:
 
 TEST_F(CartellaRecord, MissingFilesAreCreatedEmpty) {
     for (const char* nome : {kFilePunti, kFileNome}) {
-        EXPECT_EQ(creaSeManca(cartella + nome), std::nullopt);
+        EXPECT_EQ(creaSeManca(sistema(), cartella + nome), std::nullopt);
         ASSERT_TRUE(fs::is_regular_file(radice / nome));
         EXPECT_EQ(fs::file_size(radice / nome), 0u);
-        const Lettura l = Leggifiletxt(cartella + nome);
+        const Lettura l = Leggifiletxt(sistema(), cartella + nome);
         EXPECT_EQ(l.errore, std::nullopt);
         EXPECT_EQ(l.testo, "");
     }
@@ -74,11 +84,11 @@ TEST_F(CartellaRecord, ExistingFilesAreLeftAsTheyAre) {
     const auto prima = fs::last_write_time(radice / kFilePunti);
     fs::permissions(radice / kFileNome, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
 
-    EXPECT_EQ(creaSeManca(cartella + kFilePunti), std::nullopt);
-    EXPECT_EQ(creaSeManca(cartella + kFileNome), std::nullopt);
+    EXPECT_EQ(creaSeManca(sistema(), cartella + kFilePunti), std::nullopt);
+    EXPECT_EQ(creaSeManca(sistema(), cartella + kFileNome), std::nullopt);
 
-    EXPECT_EQ(Leggifiletxt(cartella + kFilePunti).testo, "120");
-    EXPECT_EQ(Leggifiletxt(cartella + kFileNome).testo, "Anna");
+    EXPECT_EQ(Leggifiletxt(sistema(), cartella + kFilePunti).testo, "120");
+    EXPECT_EQ(Leggifiletxt(sistema(), cartella + kFileNome).testo, "Anna");
     EXPECT_EQ(leggiByte(kFilePunti), "120");
     EXPECT_EQ(leggiByte(kFileNome), "Anna");
     EXPECT_EQ(fs::last_write_time(radice / kFilePunti), prima);
@@ -99,7 +109,7 @@ class TestoRecord : public CartellaRecord, public ::testing::WithParamInterface<
 
 TEST_P(TestoRecord, IsReadWholeAsText) {
     scrivi(kFileNome, GetParam().byte);
-    const Lettura l = Leggifiletxt(cartella + kFileNome);
+    const Lettura l = Leggifiletxt(sistema(), cartella + kFileNome);
     EXPECT_EQ(l.errore, std::nullopt);
     EXPECT_EQ(l.testo, GetParam().testo);
     EXPECT_EQ(leggiByte(kFileNome), GetParam().byte);
@@ -157,8 +167,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CartellaRecord, ADirectoryInPlaceOfAFileIsReportedAndLeftAlone) {
     fs::create_directory(radice / kFilePunti);
-    EXPECT_EQ(creaSeManca(cartella + kFilePunti), std::nullopt);
-    const Lettura l = Leggifiletxt(cartella + kFilePunti);
+    EXPECT_EQ(creaSeManca(sistema(), cartella + kFilePunti), std::nullopt);
+    const Lettura l = Leggifiletxt(sistema(), cartella + kFilePunti);
     ASSERT_TRUE(l.errore.has_value());
     EXPECT_NE(l.errore->find(cartella + kFilePunti), std::string::npos);
     EXPECT_NE(l.errore->find("cartella"), std::string::npos);
@@ -167,10 +177,10 @@ TEST_F(CartellaRecord, ADirectoryInPlaceOfAFileIsReportedAndLeftAlone) {
 }
 
 TEST_F(CartellaRecord, AMissingDirectoryIsCreated) {
-    const std::string dentro = conSeparatore(cartella + "giochi" + kSeparatore + "vorbello");
-    EXPECT_EQ(preparaCartella(dentro), std::nullopt);
+    const std::string dentro = conSeparatore(cartella + "giochi" + kSeparatore + "vorbello", kSeparatore);
+    EXPECT_EQ(preparaCartella(sistema(), dentro), std::nullopt);
     EXPECT_TRUE(fs::is_directory(radice / "giochi" / "vorbello"));
-    EXPECT_EQ(preparaCartella(dentro), std::nullopt);
+    EXPECT_EQ(preparaCartella(sistema(), dentro), std::nullopt);
 }
 
 // A file where the directory should be, named with and without the trailing
@@ -179,11 +189,11 @@ class FileAlPostoDellaCartella : public CartellaRecord, public ::testing::WithPa
 
 TEST_P(FileAlPostoDellaCartella, IsReportedWithItsReason) {
     scrivi("bloccato", "x");
-    const std::string sotto = GetParam() ? conSeparatore(cartella + "bloccato") : cartella + "bloccato";
-    const auto problema = preparaCartella(sotto);
+    const std::string sotto = GetParam() ? conSeparatore(cartella + "bloccato", kSeparatore) : cartella + "bloccato";
+    const auto problema = preparaCartella(sistema(), sotto);
     ASSERT_TRUE(problema.has_value());
     EXPECT_EQ(*problema, "Non riesco a usare la cartella dei record \"" + sotto + "\": al suo posto c'è un file.");
-    const auto creazione = creaSeManca(conSeparatore(sotto) + kFilePunti);
+    const auto creazione = creaSeManca(sistema(), conSeparatore(sotto, kSeparatore) + kFilePunti);
     ASSERT_TRUE(creazione.has_value());
     EXPECT_NE(creazione->find("Non riesco a creare il file del record"), std::string::npos);
     EXPECT_EQ(creazione->find("codice"), std::string::npos) << *creazione;
@@ -198,10 +208,10 @@ INSTANTIATE_TEST_SUITE_P(Tabella, FileAlPostoDellaCartella, ::testing::Bool(),
 TEST_F(CartellaRecord, AtMostTheLimitIsRead) {
     const std::string pieno(kMassimoByteRecord, '7');
     scrivi(kFilePunti, pieno);
-    EXPECT_EQ(Leggifiletxt(cartella + kFilePunti).testo, pieno);
+    EXPECT_EQ(Leggifiletxt(sistema(), cartella + kFilePunti).testo, pieno);
 
     scrivi(kFilePunti, pieno + "7");
-    const Lettura l = Leggifiletxt(cartella + kFilePunti);
+    const Lettura l = Leggifiletxt(sistema(), cartella + kFilePunti);
     ASSERT_TRUE(l.errore.has_value());
     EXPECT_NE(l.errore->find("è più lungo di 1024 byte"), std::string::npos) << *l.errore;
     EXPECT_EQ(l.testo, "");
@@ -214,12 +224,12 @@ TEST_F(CartellaRecord, TheLimitCountsBytesOfTheFile) {
     for (int i = 0; i < 511; ++i) utf16 += std::string("7\0", 2);
     ASSERT_EQ(utf16.size(), kMassimoByteRecord);
     scrivi(kFilePunti, utf16);
-    Lettura l = Leggifiletxt(cartella + kFilePunti);
+    Lettura l = Leggifiletxt(sistema(), cartella + kFilePunti);
     EXPECT_EQ(l.errore, std::nullopt);
     EXPECT_EQ(l.testo, std::string(511, '7'));
 
     scrivi(kFilePunti, utf16 + std::string("7\0", 2));
-    l = Leggifiletxt(cartella + kFilePunti);
+    l = Leggifiletxt(sistema(), cartella + kFilePunti);
     ASSERT_TRUE(l.errore.has_value());
     EXPECT_NE(l.errore->find("è più lungo di 1024 byte"), std::string::npos) << *l.errore;
 }
@@ -229,7 +239,7 @@ TEST_F(CartellaRecord, TheLimitCountsBytesOfTheFile) {
 TEST_F(CartellaRecord, ALongPathLeavesTheNameAndTheReasonInTheMessage) {
     std::string lunga = cartella;
     for (int i = 0; i < 12; ++i) lunga += std::string(200, 'a' + i) + kSeparatore;
-    const Lettura l = Leggifiletxt(lunga + kFileNome);
+    const Lettura l = Leggifiletxt(sistema(), lunga + kFileNome);
     ASSERT_TRUE(l.errore.has_value());
     const std::string& messaggio = *l.errore;
     const std::string inizio = "Non riesco a leggere il file del record \"";
@@ -237,7 +247,7 @@ TEST_F(CartellaRecord, ALongPathLeavesTheNameAndTheReasonInTheMessage) {
     const auto chiusa = messaggio.find("\": ");
     ASSERT_NE(chiusa, std::string::npos) << messaggio;
     const std::string percorso = messaggio.substr(inizio.size(), chiusa - inizio.size());
-    EXPECT_EQ(percorso, percorsoBreve(lunga + kFileNome));
+    EXPECT_EQ(percorso, percorsoBreve(lunga + kFileNome, kSeparatore));
     EXPECT_LT(percorso.size(), 130u) << percorso;
     EXPECT_TRUE(percorso.ends_with(std::string("l") + kSeparatore + kFileNome)) << percorso;
     EXPECT_TRUE(percorso.starts_with(cartella.substr(0, 10))) << percorso;
@@ -252,7 +262,7 @@ TEST_F(CartellaRecord, AHugeFileIsReportedWithoutReadingIt) {
         grande.seekp(std::streamoff{64} << 20); // 64 MiB
         grande << 'x';
     }
-    const Lettura l = Leggifiletxt(cartella + kFileNome);
+    const Lettura l = Leggifiletxt(sistema(), cartella + kFileNome);
     ASSERT_TRUE(l.errore.has_value());
     EXPECT_NE(l.errore->find("è più lungo di"), std::string::npos) << *l.errore;
 }
@@ -270,9 +280,9 @@ class NonUnFile : public CartellaRecord, public ::testing::WithParamInterface<Ca
 TEST_P(NonUnFile, IsToldAndNeverWaitedFor) {
     const fs::path p = radice / kFilePunti;
     GetParam().prepara(p);
-    EXPECT_EQ(creaSeManca(cartella + kFilePunti), std::nullopt);
+    EXPECT_EQ(creaSeManca(sistema(), cartella + kFilePunti), std::nullopt);
     const auto inizio = std::chrono::steady_clock::now();
-    const Lettura l = Leggifiletxt(cartella + kFilePunti);
+    const Lettura l = Leggifiletxt(sistema(), cartella + kFilePunti);
     EXPECT_LT(std::chrono::steady_clock::now() - inizio, std::chrono::seconds(5));
     ASSERT_TRUE(l.errore.has_value());
     EXPECT_EQ(*l.errore, "Non riesco a leggere il file del record \"" + cartella + kFilePunti +
@@ -296,7 +306,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CartellaRecord, ALinkToARegularFileIsRead) {
     scrivi("vero.txt", "Anna");
     fs::create_symlink(radice / "vero.txt", radice / kFileNome);
-    EXPECT_EQ(Leggifiletxt(cartella + kFileNome).testo, "Anna");
+    EXPECT_EQ(Leggifiletxt(sistema(), cartella + kFileNome).testo, "Anna");
 }
 #endif
 
@@ -357,10 +367,10 @@ TEST(MotivoTest, AnErrorNobodyForesawIsNamedByItsCode) {
 
 TEST_F(CartellaRecord, AFileInAMissingDirectoryIsReported) {
     const std::string percorso = cartella + "manca" + kSeparatore + kFileNome;
-    const auto creazione = creaSeManca(percorso);
+    const auto creazione = creaSeManca(sistema(), percorso);
     ASSERT_TRUE(creazione.has_value());
     EXPECT_NE(creazione->find(percorso), std::string::npos);
-    const Lettura l = Leggifiletxt(percorso);
+    const Lettura l = Leggifiletxt(sistema(), percorso);
     ASSERT_TRUE(l.errore.has_value());
     EXPECT_NE(l.errore->find("non esiste"), std::string::npos);
 }
@@ -368,7 +378,7 @@ TEST_F(CartellaRecord, AFileInAMissingDirectoryIsReported) {
 TEST_F(CartellaRecord, AnUnwritableDirectoryIsReported) {
     if (comeRoot()) GTEST_SKIP() << "the superuser writes into any directory";
     fs::permissions(radice, fs::perms::owner_read | fs::perms::owner_exec);
-    const auto creazione = creaSeManca(cartella + kFilePunti);
+    const auto creazione = creaSeManca(sistema(), cartella + kFilePunti);
 #ifdef _WIN32
     // Windows keeps no write permission for a directory: its read-only
     // attribute does not stop a file being created in it.
@@ -384,7 +394,7 @@ TEST_F(CartellaRecord, AnUnreadableFileIsReported) {
     if (comeRoot()) GTEST_SKIP() << "the superuser reads any file";
     scrivi(kFilePunti, "120");
     fs::permissions(radice / kFilePunti, fs::perms::none);
-    const Lettura l = Leggifiletxt(cartella + kFilePunti);
+    const Lettura l = Leggifiletxt(sistema(), cartella + kFilePunti);
 #ifdef _WIN32
     // On Windows removing the permissions only makes the file read-only,
     // and a read-only file is read as any other.
@@ -396,10 +406,45 @@ TEST_F(CartellaRecord, AnUnreadableFileIsReported) {
 #endif
 }
 
+#ifdef _WIN32
+// A record file that another program holds for itself (a spreadsheet keeps
+// it open) is in use, not forbidden: Windows' own reason reaches the
+// message. (Bytes locked by another program, ERROR_LOCK_VIOLATION, are told
+// the same way; wine does not enforce such locks on a read, so no case of
+// them is played here.)
+struct CasoInUso {
+    const char* nome;
+    std::function<HANDLE(const std::wstring&)> tieni;
+};
+void PrintTo(const CasoInUso& c, std::ostream* os) { *os << c.nome; }
+class FileInUso : public CartellaRecord, public ::testing::WithParamInterface<CasoInUso> {};
+
+TEST_P(FileInUso, IsToldAsInUse) {
+    scrivi(kFilePunti, "120");
+    const HANDLE h = GetParam().tieni((radice / kFilePunti).wstring());
+    ASSERT_NE(h, INVALID_HANDLE_VALUE);
+    const Lettura l = Leggifiletxt(sistema(), cartella + kFilePunti);
+    CloseHandle(h);
+    ASSERT_TRUE(l.errore.has_value());
+    EXPECT_EQ(*l.errore, "Non riesco a leggere il file del record \"" + cartella + kFilePunti +
+                             "\": il file è in uso da un altro programma.");
+    EXPECT_EQ(Leggifiletxt(sistema(), cartella + kFilePunti).testo, "120"); // once it is let go
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabella, FileInUso,
+                         ::testing::Values(CasoInUso{"aperto_senza_condivisione",
+                                                     [](const std::wstring& p) {
+                                                         return CreateFileW(p.c_str(), GENERIC_READ | GENERIC_WRITE, 0,
+                                                                            nullptr, OPEN_EXISTING,
+                                                                            FILE_ATTRIBUTE_NORMAL, nullptr);
+                                                     }}),
+                         [](const auto& info) { return std::string(info.param.nome); });
+#endif
+
 // The record steps of a start-up, as one: what each file holds, or each
 // failure, in order.
 TEST_F(CartellaRecord, TheStartUpStepsGiveThePointsTheNameAndTheFailures) {
-    const Record vuoto = leggiRecord(cartella);
+    const Record vuoto = leggiRecord(sistema(), cartella);
     EXPECT_EQ(vuoto.punti, "");
     EXPECT_EQ(vuoto.nome, "");
     EXPECT_TRUE(vuoto.guasti.empty());
@@ -408,21 +453,21 @@ TEST_F(CartellaRecord, TheStartUpStepsGiveThePointsTheNameAndTheFailures) {
 
     scrivi(kFilePunti, "120");
     scrivi(kFileNome, "Anna\n");
-    const Record pieno = leggiRecord(cartella);
+    const Record pieno = leggiRecord(sistema(), cartella);
     EXPECT_EQ(pieno.punti, "120");
     EXPECT_EQ(pieno.nome, "Anna\n");
     EXPECT_TRUE(pieno.guasti.empty());
 
     fs::remove(radice / kFilePunti);
     fs::create_directory(radice / kFilePunti);
-    const Record meta = leggiRecord(cartella);
+    const Record meta = leggiRecord(sistema(), cartella);
     EXPECT_EQ(meta.punti, "");
     EXPECT_EQ(meta.nome, "Anna\n");
     ASSERT_EQ(meta.guasti.size(), 1u);
     EXPECT_NE(meta.guasti[0].find(kFilePunti), std::string::npos);
 
     scrivi("bloccato", "x");
-    const Record senza = leggiRecord(conSeparatore(cartella + "bloccato"));
+    const Record senza = leggiRecord(sistema(), conSeparatore(cartella + "bloccato", kSeparatore));
     ASSERT_EQ(senza.guasti.size(), 1u); // the directory alone: the files are not tried
     EXPECT_NE(senza.guasti[0].find("cartella dei record"), std::string::npos);
 }
@@ -436,15 +481,15 @@ struct CasoInsolito {
 class CartellaInsolita : public CartellaRecord, public ::testing::WithParamInterface<CasoInsolito> {};
 
 TEST_P(CartellaInsolita, IsCreatedAndItsRecordsAreRead) {
-    const std::string dentro = conSeparatore(cartella + GetParam().nome);
+    const std::string dentro = conSeparatore(cartella + GetParam().nome, kSeparatore);
     ASSERT_GE(dentro.size(), GetParam().almeno);
-    ASSERT_EQ(preparaCartella(dentro), std::nullopt);
-    EXPECT_EQ(creaSeManca(dentro + kFilePunti), std::nullopt);
-    EXPECT_EQ(Leggifiletxt(dentro + kFilePunti).testo, "");
+    ASSERT_EQ(preparaCartella(sistema(), dentro), std::nullopt);
+    EXPECT_EQ(creaSeManca(sistema(), dentro + kFilePunti), std::nullopt);
+    EXPECT_EQ(Leggifiletxt(sistema(), dentro + kFilePunti).testo, "");
     const fs::path file = percorsoDa(dentro) / kFileNome;
     std::ofstream(file, std::ios::binary) << "Anna\r\n";
-    EXPECT_EQ(creaSeManca(dentro + kFileNome), std::nullopt);
-    const Lettura l = Leggifiletxt(dentro + kFileNome);
+    EXPECT_EQ(creaSeManca(sistema(), dentro + kFileNome), std::nullopt);
+    const Lettura l = Leggifiletxt(sistema(), dentro + kFileNome);
     EXPECT_EQ(l.errore, std::nullopt);
     EXPECT_EQ(l.testo, "Anna\r\n");
 }
@@ -461,7 +506,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CartellaRecord, CreationDoesNotFollowALink) {
     const fs::path altrove = radice / "altrove.txt";
     fs::create_symlink(altrove, radice / kFilePunti);
-    EXPECT_EQ(creaSeManca(cartella + kFilePunti), std::nullopt);
+    EXPECT_EQ(creaSeManca(sistema(), cartella + kFilePunti), std::nullopt);
     EXPECT_FALSE(fs::exists(altrove));
 }
 #endif
@@ -482,7 +527,7 @@ INSTANTIATE_TEST_SUITE_P(Tabella, SeparatoreTest,
                                            CasoCartella{"/var/games/vorbello/", '/', "/var/games/vorbello/"}));
 
 TEST(GetSystemDir, EndsInTheSeparator) {
-    const std::string cartella = GetSystemDir();
+    const std::string cartella = GetSystemDir(sistema());
     ASSERT_GE(cartella.size(), 2u);
     EXPECT_EQ(cartella.back(), kSeparatore);
     EXPECT_NE(cartella[cartella.size() - 2], kSeparatore);
@@ -494,30 +539,46 @@ TEST(GetSystemDir, EndsInTheSeparator) {
     EXPECT_TRUE(fs::is_directory(fs::path(radice)));
     EXPECT_EQ(cartella[1], ':');
 #else
-    EXPECT_EQ(cartella, conSeparatore(kCartellaDatiSistema));
+    EXPECT_EQ(cartella, conSeparatore(kCartellaDatiSistema, '/'));
 #endif
 }
 
-// A test or a teacher points the game at another directory for one run.
-TEST(GetSystemDir, FollowsTheEnvironmentVariable) {
-    const auto poni = [](const char* valore) {
+void poni(const char* nome, const char* valore) {
 #ifdef _WIN32
-        _putenv_s(kVariabileCartella, valore);
+    _putenv_s(nome, valore);
 #else
-        if (*valore) ::setenv(kVariabileCartella, valore, 1);
-        else ::unsetenv(kVariabileCartella);
+    if (*valore) ::setenv(nome, valore, 1);
+    else ::unsetenv(nome);
 #endif
-    };
-    const std::string sistema = GetSystemDir();
+}
+
 #ifdef _WIN32
-    poni("D:\\Scuola\\record");
-    EXPECT_EQ(GetSystemDir(), "D:\\Scuola\\record\\");
+const char* const kAltrove = "D:\\Scuola\\record";
 #else
-    poni("/tmp/scuola/record");
-    EXPECT_EQ(GetSystemDir(), "/tmp/scuola/record/");
+const char* const kAltrove = "/tmp/scuola/record";
 #endif
-    poni("");
-    EXPECT_EQ(GetSystemDir(), sistema);
+
+// The system's own machine, the one that ships, takes the record files from
+// the system's place alone: no variable points it anywhere else, so no pupil
+// can make a record of their own.
+TEST(GetSystemDir, TheSystemsMachineIgnoresTheEnvironment) {
+    const std::string proprio = GetSystemDir(sistema());
+    poni("VORBELLO_DATI", kAltrove);
+    EXPECT_EQ(GetSystemDir(sistema()), proprio);
+    poni("VORBELLO_DATI", "");
+}
+
+// The development build's edge (runtime/prove.cpp, which this test program
+// links) follows VORBELLO_DATI for a run; anything else stays the system's.
+TEST(GetSystemDir, TheDevelopmentBuildFollowsTheVariable) {
+    poni("VORBELLO_DATI", "");
+    EXPECT_EQ(&macchinaDelProgramma(sistema()), &sistema());
+    poni("VORBELLO_DATI", kAltrove);
+    Macchina& prova = macchinaDelProgramma(sistema());
+    poni("VORBELLO_DATI", "");
+    EXPECT_EQ(GetSystemDir(prova), conSeparatore(kAltrove, kSeparatore));
+    EXPECT_EQ(prova.percorsiScuola(), sistema().percorsiScuola());
+    EXPECT_EQ(GetSystemDir(sistema()), GetSystemDir(macchinaDelSistema()));
 }
 
 TEST(SeparatoreTest, TheWindowsDirectoryJoinsTheFileNames) {

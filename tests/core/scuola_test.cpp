@@ -10,6 +10,8 @@
 
 #include "records/scuola.h"
 #include "runtime/file.h"
+#include "runtime/macchina.h"
+#include "tests/core/percorsi.h"
 
 #include <cstdlib>
 #ifndef _WIN32
@@ -40,7 +42,9 @@ protected:
     void scrivi(std::string_view byte, const char* cartella = "prima") const {
         std::ofstream(file(cartella), std::ios::binary) << byte;
     }
-    TestiScuola leggi() const { return leggiTestiScuola({utf8Da(file("prima")), utf8Da(file("seconda"))}); }
+    TestiScuola leggi() const {
+        return leggiTestiScuola(macchinaDelSistema(), {utf8Da(file("prima")), utf8Da(file("seconda"))});
+    }
 
     fs::path radice;
 };
@@ -177,7 +181,7 @@ TEST_F(FileScuola, NoFileKeepsTheGamesTextsSilently) {
     EXPECT_EQ(t.sito, kNostri.sito);
     EXPECT_EQ(t.insegnante, kNostri.insegnante);
     EXPECT_TRUE(t.avvisi.empty());
-    EXPECT_TRUE(leggiTestiScuola({}).avvisi.empty());
+    EXPECT_TRUE(leggiTestiScuola(macchinaDelSistema(), {}).avvisi.empty());
 }
 
 // With a file in several places, each key comes from the first place whose
@@ -269,24 +273,63 @@ INSTANTIATE_TEST_SUITE_P(
         CasoXdg{"due_in_ordine", "/etc/scuola/:/etc/xdg", {"/etc/scuola/vorbello.ini", "/etc/xdg/vorbello.ini"}},
         CasoXdg{"voci_vuote", ":/etc/scuola::", {"/etc/scuola/vorbello.ini"}},
         CasoXdg{"relative_lasciate", "scuola:./x:/etc/xdg", {"/etc/xdg/vorbello.ini"}},
-        CasoXdg{"solo_relative", "scuola", {"/etc/xdg/vorbello.ini"}}),
+        CasoXdg{"solo_relative", "scuola", {"/etc/xdg/vorbello.ini"}},
+        CasoXdg{"la_stessa_due_volte",
+                "/etc/xdg:/etc/scuola:/etc/xdg/",
+                {"/etc/xdg/vorbello.ini", "/etc/scuola/vorbello.ini"}},
+        CasoXdg{"scritta_in_altri_modi", "//etc//xdg/:/etc/./xdg:/etc/xdg/.", {"/etc/xdg/vorbello.ini"}},
+        CasoXdg{"la_radice", "/:///", {"/vorbello.ini"}}),
     [](const auto& info) { return std::string(info.param.nome); });
+
+// A machine whose warnings a test reads: the system's, but for the channel.
+class MacchinaCheAscolta : public CartellaAltrove {
+public:
+    MacchinaCheAscolta() : CartellaAltrove(macchinaDelSistema(), [] { return std::string(); }) {}
+    std::vector<std::string> percorsi;
+    std::vector<std::string> avvisi;
+    std::vector<std::string> percorsiScuola() override { return percorsi; }
+
+protected:
+    void scriviAvviso(const std::string& testo) override { avvisi.push_back(testo); }
+};
+
+// The teacher hears of each problem once, by the file's name: a place
+// listed twice is looked at once, and a file read again at a new game is
+// not told again; another problem is told in its turn.
+TEST_F(FileScuola, EachProblemIsToldOnceByTheFilesName) {
+    fs::create_directory(file());
+    MacchinaCheAscolta m;
+    m.percorsi = {utf8Da(file()), utf8Da(file()), utf8Da(file("seconda"))};
+    const std::string cartella = "non riesco a leggere il file del menu \"" + utf8Da(file()) +
+                                 "\": al suo posto c'è una cartella. Il menu mostra i testi del gioco.";
+    EXPECT_EQ(leggiTestiScuola(m, m.percorsi).avvisi, std::vector<std::string>{cartella});
+    leggiTestiScuola(m);
+    leggiTestiScuola(m); // a new game
+    EXPECT_EQ(m.avvisi, std::vector<std::string>{cartella});
+
+    fs::remove(file());
+    scrivi(std::string(kMassimoByteScuola + 1, '\n'));
+    leggiTestiScuola(m);
+    ASSERT_EQ(m.avvisi.size(), 2u);
+    EXPECT_NE(m.avvisi[1].find("64 KiB"), std::string::npos) << m.avvisi[1];
+}
 
 TEST(PercorsiScuola, AreThoseOfThisSystem) {
 #ifdef _WIN32
     // The machine's shared data folder (C:\ProgramData), as the system names it.
     const wchar_t* dati = _wgetenv(L"ProgramData");
     ASSERT_NE(dati, nullptr);
-    const std::vector<std::string> percorsi = percorsiScuola();
+    const std::vector<std::string> percorsi = macchinaDelSistema().percorsiScuola();
     ASSERT_EQ(percorsi.size(), 1u);
     EXPECT_EQ(percorsi[0], utf8Da(fs::path(dati) / "Vorbello" / "vorbello.ini"));
 #else
     const char* prima = std::getenv("XDG_CONFIG_DIRS");
     const std::string salvata = prima ? prima : "";
     ::setenv("XDG_CONFIG_DIRS", "/etc/scuola:/etc/xdg", 1);
-    EXPECT_EQ(percorsiScuola(), (std::vector<std::string>{"/etc/scuola/vorbello.ini", "/etc/xdg/vorbello.ini"}));
+    EXPECT_EQ(macchinaDelSistema().percorsiScuola(),
+              (std::vector<std::string>{"/etc/scuola/vorbello.ini", "/etc/xdg/vorbello.ini"}));
     ::unsetenv("XDG_CONFIG_DIRS");
-    EXPECT_EQ(percorsiScuola(), std::vector<std::string>{"/etc/xdg/vorbello.ini"});
+    EXPECT_EQ(macchinaDelSistema().percorsiScuola(), std::vector<std::string>{"/etc/xdg/vorbello.ini"});
     if (prima) ::setenv("XDG_CONFIG_DIRS", salvata.c_str(), 1);
 #endif
 }

@@ -13,6 +13,7 @@
 #include "forma_finta.h"
 #include "runtime/generatore.h"
 #include "runtime/numeri.h"
+#include "tests/core/percorsi.h"
 #include "window/gioco.h"
 
 using namespace finta;
@@ -165,6 +166,36 @@ TEST_F(Partita, ARecordFailureIsToldOnceUnderAStillClock) {
     rispondi(risultato());
     EXPECT_EQ(f().e("lblScore").caption, "1"); // the game goes on
     EXPECT_EQ(dialoghi.chiamate.size(), 3u);
+}
+
+// The pupil's message comes at every start; the teacher, who does not sit
+// at the pupil's screen, hears of the failure once in a run through the
+// machine's channel (the journal, Windows' event log).
+TEST_F(Partita, ARecordFailureReachesTheTeacherOnceARun) {
+    class Ascolta : public CartellaAltrove {
+    public:
+        explicit Ascolta(std::string cartella)
+            : CartellaAltrove(macchinaDelSistema(), [cartella] { return cartella; }) {}
+        std::vector<std::string> avvisi;
+
+    protected:
+        void scriviAvviso(const std::string& testo) override { avvisi.push_back(testo); }
+    };
+    std::ofstream(dir.radice / "cartella") << "x";
+    const auto s = (dir.radice / "cartella").u8string();
+    Ascolta macchina(std::string(s.begin(), s.end()) + kSeparatore);
+    dialoghi.nomi = {"Anna", "Bruno"};
+    gioco = std::make_unique<Gioco>(sistema, dialoghi, piattaforma, generatore, macchina);
+    gioco->avvia();
+    f().click("new");
+    sistema.esegui();
+    ASSERT_EQ(sistema.forme, 2);
+    const auto messaggi = std::count_if(dialoghi.chiamate.begin(), dialoghi.chiamate.end(),
+                                        [](const Chiamata& c) { return c.pulsanti == msg::Exclamation; });
+    EXPECT_EQ(messaggi, 2); // the pupil's, at each start
+    ASSERT_EQ(macchina.avvisi.size(), 1u);
+    EXPECT_EQ(macchina.avvisi[0], "Non riesco a usare la cartella dei record \"" + std::string(s.begin(), s.end()) +
+                                      kSeparatore + "\": al suo posto c'è un file.");
 }
 
 TEST_F(Partita, TheFirstShowPosesOneProblemOnly) {

@@ -143,7 +143,7 @@ HWND conferma(Esito& e, const Gioco& g, const std::string& come) {
 // in the system's menu font. An item that lost the end of its text is
 // narrower by at least that end's last letter and the room before it.
 void vociIntere(Esito& e, HWND t) {
-    const vorbello::TestiScuola scuola = vorbello::leggiTestiScuola(vorbello::percorsiScuola());
+    const vorbello::TestiScuola scuola = vorbello::leggiTestiScuola(vorbello::macchinaDelSistema());
     const std::vector<std::string> testi{vorbello::disegno::kMenuCredito.testo, vorbello::disegno::kMenuNuovo.testo,
                                          scuola.scuola, scuola.sito, scuola.insegnante};
     const UINT dpi = GetDpiForWindow(t);
@@ -521,7 +521,7 @@ int insoliti(const std::wstring& programma) {
 class FileScuola {
 public:
     explicit FileScuola(const std::string& testo) {
-        const std::vector<std::string> percorsi = vorbello::percorsiScuola();
+        const std::vector<std::string> percorsi = vorbello::macchinaDelSistema().percorsiScuola();
         if (percorsi.empty()) return;
         percorso_ = largo(percorsi.front());
         cartella_ = percorso_.substr(0, percorso_.rfind(L'\\'));
@@ -547,7 +547,7 @@ int menu(const std::wstring& programma) {
     const FileScuola file("[menu]\r\nrecapito=Segreteria: 055 123456; fax 055 654321\r\n"
                           "scuola=Scuola \"Carlo Collodi\", Firenze\r\nsito=www.collodi.example.it\r\n"
                           "insegnante=maestra.rossi@collodi.example.it\r\n");
-    e.uguale(largo(vorbello::leggiTestiScuola(vorbello::percorsiScuola()).sito), L"www.collodi.example.it",
+    e.uguale(largo(vorbello::leggiTestiScuola(vorbello::macchinaDelSistema()).sito), L"www.collodi.example.it",
              "the school's menu file is in place");
     Gioco g(programma, {L"VORBELLO_DATI=" + cartellaVuota()});
     HWND t = entra(e, g, L"Anna");
