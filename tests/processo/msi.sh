@@ -7,6 +7,8 @@
 #   Program Files\Vorbello, the uninstall entry, the two record files made
 #   empty, the menu file holding the texts exactly;
 # - the program started from its Start-menu entry;
+# - the installed program, which holds no switch meant for tests, shows the
+#   teacher's record of the Windows directory, whatever VORBELLO_DATI names;
 # - a teacher's record written into the record files, then the package
 #   repaired, upgraded to the next version, replaced by another build of that
 #   version given a text with quotes, refused an older version, and removed:
@@ -17,10 +19,11 @@
 # component stays registered in a prefix for good, so an old prefix could
 # keep a record file that the package itself would lose.
 #
-# Usage: msi.sh WORK-FOLDER msi_aiuto.exe vorbello.exe MSI VERSION NEXT-MSI NEXT-VERSION NEXT-MSI-REBUILT
+# Usage: msi.sh WORK-FOLDER msi_aiuto.exe vorbello.exe MSI VERSION NEXT-MSI NEXT-VERSION NEXT-MSI-REBUILT prova_finestra.exe
 set -euo pipefail
 lavoro=$1 aiuto=$(readlink -f "$2") programma=$(readlink -f "$3")
 msi=$(readlink -f "$4") versione=$5 msi_nuovo=$(readlink -f "$6") versione_nuova=$7 msi_ricostruito=$(readlink -f "$8")
+prova=$(readlink -f "$9")
 
 rm -rf "$lavoro"
 mkdir -p "$lavoro"
@@ -130,6 +133,15 @@ cp "$menu" "$lavoro/menu"
 record_uguale() {
     cmp -s "$lavoro/punti" "$punti" && cmp -s "$lavoro/nome" "$nome" || guasto "the teacher's record changed: $1"
 }
+
+echo "== the installed program shows the teacher's record, whatever VORBELLO_DATI says"
+for variabile in VORBELLO_DATI VORBELLO_GUASTO_PROVA; do
+    ! grep -qa "$variabile" "$installato" || guasto "the installed program reads $variabile"
+done
+wine "$prova" spedito 'C:\Program Files\Vorbello\vorbello.exe' | tr -d '\r' >"$lavoro/spedito.txt" ||
+    { cat "$lavoro/spedito.txt" >&2; guasto "the installed program did not show the teacher's record"; }
+cat "$lavoro/spedito.txt"
+record_uguale "by the program"
 msiexec "/i \"$(finestre "$msi")\" REINSTALL=ALL REINSTALLMODE=vamus /qn"
 record_uguale "at a repair"
 cmp -s "$lavoro/menu" "$menu" || guasto "a repair without texts changed the menu file"

@@ -1,8 +1,10 @@
 #!/usr/bin/python3
-"""Starts the program unpacked from the package over a copy of a record
-directory and reads, through the AT-SPI interface, the record it shows.
+"""Starts the program unpacked from the package, with VORBELLO_DATI pointing
+at a directory that holds a record of its own, and reads, through the AT-SPI
+interface, the record it shows: the one in the system's data directory, and
+never the other.
 
-Usage: pacchetto.py PATH/TO/vorbello RECORD-DIRECTORY (under xvfb-run and dbus-run-session)
+Usage: pacchetto.py PATH/TO/vorbello OTHER-RECORD-DIRECTORY (under xvfb-run and dbus-run-session)
 """
 import os
 import subprocess
@@ -23,7 +25,11 @@ def main():
         tavola = entra(app, "Anna")
         for testo in ("Maestra Bianchi", "42"):
             aspetta(lambda: trova(tavola, "label", testo), "the record label " + repr(testo))
-            print("the window shows the record:", repr(testo))
+            print("the window shows the system's record:", repr(testo))
+        for testo in ("Furbetto", "9999"):
+            if trova(tavola, "label", testo):
+                raise SystemExit("the window shows the record of VORBELLO_DATI: " + repr(testo))
+        print("and not the record of VORBELLO_DATI")
     finally:
         gioco.kill()
         gioco.wait()

@@ -3,7 +3,8 @@
 # lintian and desktop-file-validate, its maintainer scripts run against a
 # directory of the test's own (the record made once, kept across an upgrade
 # and a removal, gone at a purge), and the unpacked program started with a
-# record that it shows.
+# teacher's record in the system's data directory: it shows that record, and
+# no override of the data directory (VORBELLO_DATI) reaches it.
 #
 # Usage: pacchetto.sh BUILD-DIRECTORY
 set -euo pipefail
@@ -67,6 +68,35 @@ sh "$lavoro/postrm" purge
 [ ! -e "$prova" ] || { echo "a purge left $prova" >&2; exit 1; }
 echo "record kept across upgrade and removal, gone at the purge"
 
-echo "== the unpacked program shows the record"
-QT_QPA_PLATFORM=xcb xvfb-run -a dbus-run-session -- /usr/bin/python3 "$qui/pacchetto.py" \
-    "$radice/usr/games/vorbello" "$lavoro/dati"
+echo "== the packaged program carries no switch meant for tests"
+for variabile in VORBELLO_DATI VORBELLO_GUASTO_PROVA; do
+    if grep -qa "$variabile" "$radice/usr/games/vorbello"; then
+        echo "the packaged program reads $variabile" >&2
+        exit 1
+    fi
+done
+echo "neither VORBELLO_DATI nor VORBELLO_GUASTO_PROVA is in it"
+
+echo "== the unpacked program shows the system's record, whatever VORBELLO_DATI says"
+# A record of a pupil's own, where VORBELLO_DATI points.
+mkdir "$lavoro/altrove"
+printf '9999' >"$lavoro/altrove/mirtal.txt"
+printf 'Furbetto' >"$lavoro/altrove/nmirtal.txt"
+# The teacher's record goes into the system's data directory inside a mount
+# namespace of the test's own, over an overlay of its top directory: the
+# machine's own directory is never touched.
+cima=/$(echo "$dati_sistema" | cut -d/ -f2)
+mkdir "$lavoro/strato"
+spazio=(unshare -m)
+"${spazio[@]}" true 2>/dev/null || spazio=(unshare -rm)
+"${spazio[@]}" bash -euc '
+    mount -t tmpfs strato "$3/strato"
+    mkdir "$3/strato/su" "$3/strato/lavoro"
+    mount -t overlay strato -o "lowerdir=$2,upperdir=$3/strato/su,workdir=$3/strato/lavoro" "$2"
+    mkdir -p "$1"
+    cp "$3/dati/mirtal.txt" "$3/dati/nmirtal.txt" "$1/"
+    QT_QPA_PLATFORM=xcb exec xvfb-run -a dbus-run-session -- /usr/bin/python3 "$4/pacchetto.py" \
+        "$3/radice/usr/games/vorbello" "$3/altrove"
+' _ "$dati_sistema" "$cima" "$lavoro" "$qui"
+[ "$(ls "$lavoro/altrove")" = "$(printf 'mirtal.txt\nnmirtal.txt')" ] ||
+    { echo "the program wrote into the directory of VORBELLO_DATI" >&2; exit 1; }

@@ -13,6 +13,11 @@
 //   menu PROGRAM           the school's menu file: the menu bar shows each
 //                          of its texts whole
 //   guasto PROGRAM         a fatal run-time error: its box, then status 1
+//   in_uso PROGRAM         a record file that another program holds open:
+//                          the message says it is in use
+//   spedito PROGRAM        the program as it ships: the record of the
+//                          Windows directory, whatever VORBELLO_DATI names,
+//                          and no failure on VORBELLO_GUASTO_PROVA=1
 //   geometria PROGRAM FILE RATIO
 //                          every control within 2 pixels of the Qt window's
 //                          rectangle at that device-pixel ratio (FILE from
@@ -32,7 +37,9 @@
 #include <string>
 #include <vector>
 
+#include "records/record.h"
 #include "records/scuola.h"
+#include "runtime/esterno.h"
 #include "tests/windows/pilota.h"
 #include "window/disegno.h"
 #include "window/disposizione.h"
@@ -578,6 +585,62 @@ int guasto(const std::wstring& programma) {
     return e.stato();
 }
 
+// A record file that another program keeps open for itself (a spreadsheet,
+// say): the pupil's message gives Windows' own reason, the file in use.
+int inUso(const std::wstring& programma) {
+    Esito e;
+    const std::wstring dati = cartellaVuota();
+    scriviFile(dati + L"\\mirtal.txt", "120");
+    const HANDLE tenuto = CreateFileW((dati + L"\\mirtal.txt").c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (!e.verifica(tenuto != INVALID_HANDLE_VALUE, "the points file is held open, shared with nobody"))
+        return e.stato();
+    Gioco g(programma, {L"VORBELLO_DATI=" + dati});
+    HWND prompt = g.aspettaDialogo(L"Vorbello");
+    if (e.verifica(prompt != nullptr, "the name prompt opens")) {
+        scrivi(L"Bea");
+        tasto(VK_RETURN);
+        HWND saluto = nullptr;
+        aspetta([&] { return (saluto = g.finestra(L"#32770")) != nullptr && saluto != prompt && IsWindow(saluto); });
+        g.aspettaFuocoIn(saluto);
+        tasto(VK_RETURN);
+        HWND d = nullptr;
+        aspetta([&] { return (d = g.finestra(L"#32770")) != nullptr && d != saluto && IsWindow(d); });
+        Sleep(150);
+        if (e.verifica(d != nullptr, "a message tells the record file's failure")) {
+            const std::wstring detto = testo(GetDlgItem(d, 100));
+            e.verifica(detto.find(L"mirtal.txt\": il file \u00e8 in uso da un altro programma.") != std::wstring::npos,
+                       "it says the file is in use: " + stretto(detto));
+        }
+    }
+    g.termina();
+    CloseHandle(tenuto);
+    return e.stato();
+}
+
+// The program as it ships takes its record from the Windows directory alone:
+// a directory named by VORBELLO_DATI, holding a pupil's own record, changes
+// nothing, and VORBELLO_GUASTO_PROVA makes no error.
+int spedito(const std::wstring& programma) {
+    Esito e;
+    const std::wstring windows = cartellaWindows();
+    const auto mostrato = [&](const wchar_t* nome) {
+        const std::string percorso = stretto(windows + L"\\" + nome);
+        return largo(vorbello::isolato(vorbello::Leggifiletxt(vorbello::macchinaDelSistema(), percorso).testo));
+    };
+    const std::wstring punti = mostrato(L"mirtal.txt"), nome = mostrato(L"nmirtal.txt");
+    const std::wstring altrove = cartellaVuota();
+    scriviFile(altrove + L"\\mirtal.txt", "9999");
+    scriviFile(altrove + L"\\nmirtal.txt", "Furbetto");
+    Gioco g(programma, {L"VORBELLO_DATI=" + altrove, L"VORBELLO_GUASTO_PROVA=1"});
+    HWND t = entra(e, g, L"Bea"); // the greeting comes as ever
+    if (!t) return e.stato();
+    e.uguale(testo(t, "lblpunti"), punti, "the points of the Windows directory's record");
+    e.uguale(testo(t, "lblnome"), nome, "its holder");
+    g.termina();
+    return e.stato();
+}
+
 int geometria(const std::wstring& programma, const std::wstring& file, double rapporto) {
     Esito e;
     std::map<std::string, RECT> qt;
@@ -684,11 +747,14 @@ int wmain(int argc, wchar_t* argv[]) {
     const std::wstring modo = argc > 1 ? argv[1] : L"";
     if (modo == L"partita" && argc == 3) return partita(argv[2]);
     if (modo == L"guasto" && argc == 3) return guasto(argv[2]);
+    if (modo == L"in_uso" && argc == 3) return inUso(argv[2]);
+    if (modo == L"spedito" && argc == 3) return spedito(argv[2]);
     if (modo == L"insoliti" && argc == 3) return insoliti(argv[2]);
     if (modo == L"menu" && argc == 3) return menu(argv[2]);
     if (modo == L"geometria" && argc == 5) return geometria(argv[2], argv[3], _wtof(argv[4]));
     if (modo == L"schermate" && argc == 4) return schermate(argv[2], argv[3]);
-    std::fputs("usage: prova_finestra partita|insoliti|menu|guasto PROGRAM | geometria PROGRAM FILE RATIO | schermate "
+    std::fputs("usage: prova_finestra partita|insoliti|menu|guasto|in_uso|spedito PROGRAM | geometria PROGRAM FILE "
+               "RATIO | schermate "
                "PROGRAM DIR\n",
                stderr);
     return 2;
