@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "records/scuola.h"
+#include "runtime/win32/eventi.h"
 
 namespace vorbello {
 
@@ -226,19 +227,18 @@ public:
     }
 
 protected:
-    // One warning event of the source Vorbello in the Application log. A
-    // log that cannot be opened or written loses the warning, nothing more.
+    // One warning event of the source Vorbello in the Application log, its
+    // text the one insertion string of the message MSG_AVVISO (eventi.mc),
+    // which is that string alone. A log that cannot be opened or written
+    // loses the warning, nothing more.
     void scriviAvviso(const std::string& testo) override {
         HANDLE registro = RegisterEventSourceW(nullptr, L"Vorbello");
         if (!registro) return;
         const std::wstring largoTesto = largo(testo);
         const wchar_t* stringhe[] = {largoTesto.c_str()};
-        ReportEventW(registro, EVENTLOG_WARNING_TYPE, 0, kEventoAvviso, nullptr, 1, 0, stringhe, nullptr);
+        ReportEventW(registro, EVENTLOG_WARNING_TYPE, 0, MSG_AVVISO, nullptr, 1, 0, stringhe, nullptr);
         DeregisterEventSource(registro);
     }
-
-private:
-    static constexpr DWORD kEventoAvviso = 1;
 };
 
 } // namespace

@@ -4,7 +4,8 @@
 # same prefix and display: a whole game, unusual inputs (the record file's
 # failure also told once in the event log, which wine writes on its debug
 # channel eventlog), a record file held by another program, a fatal error,
-# the program as it ships ignoring the development build's variables, the
+# the program as it ships ignoring the development build's variables and
+# holding the event log's message table (the warning's text alone), the
 # menu bar's texts whole at 96 and 192 DPI, and the controls' places at 96
 # and 192 DPI against the Qt window's. The screen is large enough for the
 # whole window at 192 DPI.
@@ -37,6 +38,8 @@ if [ "$avvisi" = 1 ]; then echo "ok - the event log has the record file's failur
 else echo "NON VA - the event log has the record file's failure $avvisi times"; esito=1; fi
 wine "$prova" in_uso "$(winepath -w "$programma")" || esito=1
 wine "$prova" spedito "$(winepath -w "$spedito")" || esito=1
+# The event log's text as the Event Viewer makes it from the program's message table.
+wine "$prova" messaggio "$(winepath -w "$spedito")" || esito=1
 wine "$prova" menu "$(winepath -w "$programma")" || esito=1
 wine "$prova" guasto "$(winepath -w "$programma")" || esito=1
 if [ -f "$geometria" ]; then

@@ -25,6 +25,9 @@
 //                          them
 //   schermate PROGRAM DIR  stops at each sight for a screenshot: writes
 //                          DIR/NAME.pronto and waits for DIR/NAME.fatto
+//   messaggio PROGRAM      the event log's warning as the Event Viewer
+//                          writes it from PROGRAM's message table: the
+//                          warning's own text, nothing before or after it
 
 #include <windows.h>
 #include <commctrl.h>
@@ -40,6 +43,7 @@
 #include "records/record.h"
 #include "records/scuola.h"
 #include "runtime/esterno.h"
+#include "runtime/win32/eventi.h"
 #include "tests/windows/pilota.h"
 #include "window/disegno.h"
 #include "window/disposizione.h"
@@ -739,6 +743,37 @@ int schermate(const std::wstring& programma, const std::wstring& cartella) {
     return e.stato();
 }
 
+// The Event Viewer loads the file that the source names as its
+// EventMessageFile for its resources alone, and formats the event's message
+// with the event's insertion strings, in the viewer's language or, without
+// it, in any the file has.
+int messaggio(const std::wstring& programma) {
+    Esito e;
+    const HMODULE modulo =
+        LoadLibraryExW(programma.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    if (!e.verifica(modulo != nullptr, "the program loads as a resource file: " + stretto(programma))) return e.stato();
+    // A real warning's shape, with what a message would otherwise read as
+    // its own codes: an insertion is never formatted again.
+    const std::wstring avviso =
+        L"Non riesco a leggere il file del record \"C:\\Windows\\mirtal.txt\": il file \u00e8 in uso da un "
+        L"altro programma. (%1 %0 %% 100%)";
+    for (const LANGID lingua : {LANGID(0), LANGID(MAKELANGID(LANG_ITALIAN, SUBLANG_ITALIAN))}) {
+        const DWORD_PTR inserti[] = {reinterpret_cast<DWORD_PTR>(avviso.c_str())};
+        wchar_t* scritto = nullptr;
+        const DWORD n =
+            FormatMessageW(FORMAT_MESSAGE_FROM_HMODULE | FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_ARGUMENT_ARRAY,
+                           modulo, MSG_AVVISO, lingua, reinterpret_cast<wchar_t*>(&scritto), 0,
+                           reinterpret_cast<va_list*>(const_cast<DWORD_PTR*>(inserti)));
+        const std::string errore = n ? "" : " (error " + std::to_string(GetLastError()) + ")";
+        const std::string come = lingua == 0 ? "in any language" : "in Italian";
+        if (e.verifica(n != 0, "event " + std::to_string(MSG_AVVISO) + " has a message " + come + errore))
+            e.uguale(std::wstring(scritto, n), avviso, "its text is the warning alone");
+        LocalFree(scritto);
+    }
+    FreeLibrary(modulo);
+    return e.stato();
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t* argv[]) {
@@ -753,9 +788,11 @@ int wmain(int argc, wchar_t* argv[]) {
     if (modo == L"menu" && argc == 3) return menu(argv[2]);
     if (modo == L"geometria" && argc == 5) return geometria(argv[2], argv[3], _wtof(argv[4]));
     if (modo == L"schermate" && argc == 4) return schermate(argv[2], argv[3]);
-    std::fputs("usage: prova_finestra partita|insoliti|menu|guasto|in_uso|spedito PROGRAM | geometria PROGRAM FILE "
-               "RATIO | schermate "
-               "PROGRAM DIR\n",
-               stderr);
+    if (modo == L"messaggio" && argc == 3) return messaggio(argv[2]);
+    std::fputs(
+        "usage: prova_finestra partita|insoliti|menu|guasto|in_uso|spedito|messaggio PROGRAM | geometria PROGRAM FILE "
+        "RATIO | schermate "
+        "PROGRAM DIR\n",
+        stderr);
     return 2;
 }
