@@ -12,6 +12,10 @@
 # - the four menu texts are secure properties: Windows passes the public
 #   properties of a command line on to the installation's elevated part only
 #   when they are (wixl lists only the upgrade's own);
+# - the event log's source: its EventMessageFile is REG_EXPAND_SZ (the
+#   prefix #%; wixl writes an expandable value as a plain string), and its
+#   key is made at install and removed with everything under it at uninstall
+#   (the name *; wixl has no RegistryKey Action);
 # - the upgrade also replaces an installed build of the same version
 #   (VersionMax inclusive, 513 = 1 + 512), as every build has a product
 #   code of its own. The upgrade table's attributes are part of its key, so
@@ -39,7 +43,10 @@ function(controlla passo esito uscita)
 endfunction()
 
 set(codice_aggiornamento "{6E0A3C55-2D1B-4F8E-9C47-1B5D0A7E3F92}")
+# The event log source's key under HKLM, for wixl and for msibuild.
+set(chiave_eventi "SYSTEM\\CurrentControlSet\\Services\\EventLog\\Application\\Vorbello")
 execute_process(COMMAND ${WIXL} --arch x64 -D Versione=${VERSIONE} -D CodiceAggiornamento=${codice_aggiornamento}
+                        -D ChiaveEventi=${chiave_eventi}
                         -o ${USCITA}.nuovo ${SORGENTE}
                 WORKING_DIRECTORY ${CARTELLA} RESULT_VARIABLE esito OUTPUT_VARIABLE uscita ERROR_VARIABLE uscita)
 controlla(wixl "${esito}" "${uscita}")
@@ -51,6 +58,8 @@ execute_process(COMMAND ${MSIBUILD} ${USCITA}.nuovo
     -q "UPDATE `Component` SET `Attributes` = 400 WHERE `Component` = 'RecordPunti' OR `Component` = 'RecordNome'"
     -q "UPDATE `Shortcut` SET `Target` = '[#vorbello.exe]' WHERE `Shortcut` = 'Menu'"
     -q "UPDATE `Property` SET `Value` = 'WIX_DOWNGRADE_DETECTED;WIX_UPGRADE_DETECTED;RECAPITO;SCUOLA;SITO;INSEGNANTE' WHERE `Property` = 'SecureCustomProperties'"
+    -q "UPDATE `Registry` SET `Value` = '#%[#vorbello.exe]' WHERE `Component_` = 'OrigineEventi' AND `Name` = 'EventMessageFile'"
+    -q "INSERT INTO `Registry` (`Registry`, `Root`, `Key`, `Name`, `Component_`) VALUES ('OrigineEventiChiave', 2, '${chiave_eventi}', '*', 'OrigineEventi')"
     -q "DELETE FROM `Upgrade` WHERE `ActionProperty` = 'WIX_UPGRADE_DETECTED'"
     -q "INSERT INTO `Upgrade` (`UpgradeCode`, `VersionMax`, `Attributes`, `ActionProperty`) VALUES ('${codice_aggiornamento}', '${VERSIONE}', 513, 'WIX_UPGRADE_DETECTED')"
     RESULT_VARIABLE esito OUTPUT_VARIABLE uscita ERROR_VARIABLE uscita)

@@ -7,6 +7,9 @@
 #   Program Files\Vorbello, the uninstall entry, the two record files made
 #   empty, the menu file holding the texts exactly;
 # - the program started from its Start-menu entry;
+# - the event log's source Vorbello registered, its message file the
+#   installed program, whose message table gives the warning's text alone;
+#   still so after the upgrade, and gone with the removal;
 # - the installed program, which holds no switch meant for tests, shows the
 #   teacher's record of the Windows directory, whatever VORBELLO_DATI names;
 # - a teacher's record written into the record files, then the package
@@ -79,6 +82,23 @@ voci() { # the uninstall entries: name, version, publisher
              END {if (n) print n "|" v "|" p}' | grep '^Vorbello|' || true
 }
 
+# The event log's source: its values as "name|type|data", one a line.
+chiave_eventi='HKLM\SYSTEM\CurrentControlSet\Services\EventLog\Application\Vorbello'
+origine_eventi() {
+    wine reg query "$chiave_eventi" 2>/dev/null | tr -d '\r' |
+        awk '$2 ~ /^REG_/ {n = $1; t = $2; sub(/^ *[^ ]+ +[^ ]+ +/, ""); print n "|" t "|" $0}' | sort || true
+}
+# Registered for the installed program, whose message table the Event Viewer
+# then reads the warnings' text from.
+origine_installata() {
+    local attesa
+    attesa=$(printf '%s\n' 'EventMessageFile|REG_EXPAND_SZ|C:\Program Files\Vorbello\vorbello.exe' 'TypesSupported|REG_DWORD|0x7')
+    [ "$(origine_eventi)" = "$attesa" ] || guasto "the event log's source $1: $(origine_eventi)"
+    wine "$prova" messaggio 'C:\Program Files\Vorbello\vorbello.exe' | tr -d '\r' >"$lavoro/messaggio.txt" ||
+        { cat "$lavoro/messaggio.txt" >&2; guasto "the registered message file does not give the warning's text $1"; }
+    echo "the event log's source Vorbello $1: its message file the installed program, the warning's text alone"
+}
+
 installato=$c/Program\ Files/Vorbello/vorbello.exe
 punti=$c/windows/mirtal.txt
 nome=$c/windows/nmirtal.txt
@@ -120,6 +140,7 @@ printf '[menu]\r\nrecapito=Segreteria: 055 123456 — int. 3\r\nscuola=Scuola de
 cmp "$lavoro/atteso.ini" "$menu" || { cat -A "$menu" >&2; guasto "the menu file does not hold the texts as typed"; }
 [ "$(voci)" = "Vorbello|$versione|The Vorbello developers" ] || guasto "uninstall entries: $(voci)"
 echo "installed $versione; menu file as typed; record files empty"
+origine_installata "at install"
 
 echo "== started from the Start menu"
 avvia
@@ -154,6 +175,7 @@ cmp "$programma" "$installato" || guasto "the upgrade lost the program"
 record_uguale "at the upgrade"
 cmp -s "$lavoro/menu" "$menu" || guasto "an upgrade without texts changed the menu file"
 avvia
+origine_installata "after the upgrade"
 
 echo "== another build of $versione_nuova, with one text holding quotes"
 # As the installer reads it: msiexec on Windows hands it on the same way
@@ -173,6 +195,9 @@ if msiexec "/i \"$(finestre "$msi")\" /qn" 2>/dev/null; then guasto "the older v
 echo "refused; $versione_nuova stays"
 
 echo "== removed"
+# A value that the package did not write (another tool's, an older
+# Windows'): the removal still takes the source's key whole.
+wine reg add "$chiave_eventi" /v CategoryCount /t REG_DWORD /d 0 /f >/dev/null 2>&1
 msiexec "/x \"$(finestre "$msi_ricostruito")\" /qn"
 [ -z "$(voci)" ] || guasto "an uninstall entry is left: $(voci)"
 [ ! -e "$c/Program Files/Vorbello" ] || guasto "Program Files\\Vorbello is left"
@@ -180,3 +205,5 @@ msiexec "/x \"$(finestre "$msi_ricostruito")\" /qn"
 record_uguale "at the removal"
 [ -f "$menu" ] || guasto "the removal took the school's menu file"
 echo "program, entry and shortcut gone; the record and the menu file stay"
+wine reg query "$chiave_eventi" >/dev/null 2>&1 && guasto "the event log's source is left: $(origine_eventi)"
+echo "the event log's source gone"
