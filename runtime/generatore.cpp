@@ -1,6 +1,6 @@
 #include "runtime/generatore.h"
 
-#include <bit>
+#include <cstring>
 
 namespace vorbello {
 
@@ -28,7 +28,9 @@ float Generatore::Rnd() {
 
 void Generatore::Randomize(double seme) {
     if (seme == 0.0) seme = 0.0; // -0 and +0 are the same seed
-    const auto bits = std::bit_cast<std::uint64_t>(seme);
+    std::uint64_t bits = 0;      // the seed's bits (std::bit_cast, where every library has it)
+    static_assert(sizeof bits == sizeof seme);
+    std::memcpy(&bits, &seme, sizeof bits);
     stato_ = mescola(stato_ ^ mescola(bits + kPasso));
 }
 
