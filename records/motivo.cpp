@@ -49,9 +49,19 @@ constexpr Voce kMotivi[] = {
     {std::errc::bad_address, "il percorso non è valido"},
     {std::errc::bad_file_descriptor, "il file si è chiuso da solo"},
     {std::errc::timed_out, "il disco di rete non risponde"},
+    {std::errc::network_down, "la rete non risponde"},
+    {std::errc::protocol_error, "il server non ha dato il file"},
 };
 
 } // namespace
+
+std::error_code erroreServer(int stato) {
+    if (stato >= 200 && stato < 300) return {};
+    if (stato == 404 || stato == 410) return std::make_error_code(std::errc::no_such_file_or_directory);
+    if (stato == 401 || stato == 403) return std::make_error_code(std::errc::permission_denied);
+    if (stato == 0) return std::make_error_code(std::errc::network_down);
+    return std::make_error_code(std::errc::protocol_error);
+}
 
 std::string motivoGuasto(const std::error_code& e) {
     for (const Voce& v : kMotivi)

@@ -43,6 +43,12 @@ inline constexpr const char* kNonUnFile = "non è un file di testo normale";
 // file steps can meet; an error nobody foresaw is named by its code.
 std::string motivoGuasto(const std::error_code& e);
 
+// A file asked of a web server (a page's data directory is its folder), as
+// an error of the record steps: none for a file given (2xx), a missing file
+// for 404 and 410, a refusal for 401 and 403, no network for 0 (no answer
+// came), and for any other answer a server that did not give the file.
+std::error_code erroreServer(int stato);
+
 // Creates the data directory when it is missing.
 Guasto preparaCartella(Macchina& macchina, const std::string& cartella);
 

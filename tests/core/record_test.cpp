@@ -351,6 +351,8 @@ const CasoMotivo kMotivi[] = {
     CasoMotivo{EFAULT, "il percorso non è valido"},
     CasoMotivo{EBADF, "il file si è chiuso da solo"},
     CasoMotivo{ETIMEDOUT, "il disco di rete non risponde"},
+    CasoMotivo{ENETDOWN, "la rete non risponde"},
+    CasoMotivo{EPROTO, "il server non ha dato il file"},
 #ifdef EDQUOT
     CasoMotivo{EDQUOT, "lo spazio concesso sul disco è finito"},
 #endif
@@ -360,6 +362,28 @@ const CasoMotivo kMotivi[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Tabella, MotivoTest, ::testing::ValuesIn(kMotivi));
+
+// A page's record files come from its web server: each answer is one error
+// of the record steps, and a missing file is only a missing file.
+TEST(MotivoTest, EachAnswerOfAServerIsAnErrorOfTheSteps) {
+    struct Caso {
+        int stato;
+        std::error_code atteso;
+    };
+    const Caso casi[] = {
+        {200, {}},
+        {206, {}},
+        {404, std::make_error_code(std::errc::no_such_file_or_directory)},
+        {410, std::make_error_code(std::errc::no_such_file_or_directory)},
+        {403, std::make_error_code(std::errc::permission_denied)},
+        {401, std::make_error_code(std::errc::permission_denied)},
+        {0, std::make_error_code(std::errc::network_down)},
+        {500, std::make_error_code(std::errc::protocol_error)},
+        {302, std::make_error_code(std::errc::protocol_error)},
+    };
+    for (const Caso& c : casi) EXPECT_EQ(erroreServer(c.stato), c.atteso) << c.stato;
+    EXPECT_EQ(motivoGuasto(erroreServer(503)), "il server non ha dato il file");
+}
 
 TEST(MotivoTest, AnErrorNobodyForesawIsNamedByItsCode) {
     EXPECT_EQ(motivoGuasto({EDOM, std::generic_category()}), "errore imprevisto (codice " + std::to_string(EDOM) + ")");
