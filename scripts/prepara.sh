@@ -9,7 +9,8 @@ pacchetti_gioco=(cmake g++ make pkg-config libdbus-1-dev libxcb1-dev qt6-base-de
 pacchetti_prove=(clang-format libgtest-dev googletest xvfb xauth xdotool x11-utils openbox weston xwayland qt6-gtk-platformtheme dbus at-spi2-core python3-pyatspi
                  orca speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins espeak-ng
                  locales dpkg-dev lintian desktop-file-utils g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64
-                 librsvg2-bin icoutils openbox imagemagick wixl msitools)
+                 librsvg2-bin icoutils openbox imagemagick wixl msitools
+                 emscripten node-acorn chromium python3-websocket brotli)
 
 prepara_pacchetti() {
     local mancanti=() p

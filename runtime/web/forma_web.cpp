@@ -1,0 +1,466 @@
+#include "runtime/web/forma_web.h"
+
+#include <algorithm>
+#include <iostream>
+#include <stdexcept>
+#include <vector>
+
+#include "exercises/giudizio.h"
+#include "records/scuola.h"
+#include "runtime/web/piattaforma_web.h"
+#include "runtime/web/ponte.h"
+#include "window/descrizione.h"
+#include "window/disegno.h"
+#include "window/disposizione.h"
+
+namespace vorbello::web {
+
+using namespace disegno;
+
+namespace {
+
+double pixel(int twip) { return twip / double(kTwipPerPixel); }
+
+[[noreturn]] void manca(std::string_view nome) {
+    throw std::logic_error("Il disegno della finestra non ha il controllo " + std::string(nome));
+}
+
+template <class M>
+auto& cerca(M& controlli, std::string_view nome) {
+    const auto trovato = controlli.find(nome);
+    if (trovato == controlli.end()) manca(nome);
+    return *trovato->second;
+}
+
+std::string famiglia(const char* nome) {
+    std::string f;
+    for (const std::string& s : descrizione::sostituti(nome)) {
+        if (!f.empty()) f += ", ";
+        f += (s == "sans-serif" || s == "serif") ? s : "\"" + s + "\"";
+    }
+    return f;
+}
+
+std::string svg(const char* nome) { return std::string(nome) + ".svg"; }
+
+// What every control takes from its row: place, font, tooltip, pointer and
+// the screen reader's words.
+Json daRiga(const Controllo& c) {
+    Json j;
+    j.testo("nome", c.nome)
+        .numero("L", pixel(c.L))
+        .numero("T", pixel(c.T))
+        .numero("W", pixel(c.W))
+        .numero("H", pixel(c.H))
+        .testo("famiglia", famiglia(c.carattere.nome))
+        .numero("dimensione", c.carattere.punti * 96.0 / 72.0)
+        .vero("grassetto", c.carattere.grassetto)
+        .vero("corsivo", c.carattere.corsivo)
+        .testo("allinea", c.allinea == Allinea::Centro ? "center" : "left")
+        .vero("bordo", c.bordo)
+        .vero("adatta", c.adatta);
+    if (c.suggerimento) j.testo("suggerimento", c.suggerimento);
+    if (c.nomeAccessibile) j.testo("nomeAcc", c.nomeAccessibile);
+    if (c.descrizione) j.testo("descrizione", c.descrizione);
+    if (const char* p = descrizione::immaginePuntatore(c.puntatore)) {
+        j.testo("puntatore", svg(p)).numero("punto", descrizione::kLatoPuntatore / 2);
+    } else {
+        j.testo("puntatoreSistema", c.puntatore == Puntatore::Testo ? "text" : "default");
+    }
+    return j;
+}
+
+// The code of a key that types one character; -1 for a key's name
+// ("ArrowLeft") or anything else.
+int carattereSolo(std::string_view chiave) {
+    if (chiave.empty()) return -1;
+    const auto b = [&](std::size_t i) { return static_cast<unsigned char>(chiave[i]); };
+    const std::size_t n = b(0) < 0x80 ? 1 : b(0) >= 0xF0 ? 4 : b(0) >= 0xE0 ? 3 : b(0) >= 0xC0 ? 2 : 0;
+    if (n == 0 || chiave.size() != n) return -1;
+    char32_t c = n == 1 ? b(0) : b(0) & (0x7F >> n);
+    for (std::size_t i = 1; i < n; ++i) c = (c << 6) | (b(i) & 0x3F);
+    return descrizione::codiceCarattere(c);
+}
+
+bool nellaRiga(std::string_view nome) {
+    return std::any_of(kRigaRecord.begin(), kRigaRecord.end(), [&](const MembroRiga& m) { return nome == m.nome; });
+}
+
+} // namespace
+
+// ---- The controls ----
+
+class EtichettaWeb : public forma::Etichetta {
+public:
+    EtichettaWeb(FinestraWeb& f, const Controllo& c)
+        : f_(f),
+          nome_(c.nome),
+          caption_(c.testo),
+          colore_(c.colore.value_or(kTestoPulsante)),
+          riga_(nellaRiga(c.nome)) {
+        crea("etichetta", daRiga(c).testo("testo", caption_).testo("colore", css(colore_)).vero("riga", riga_).fine());
+    }
+    std::string Caption() const override { return caption_; }
+    void setCaption(const std::string& testo) override {
+        caption_ = testo;
+        imposta(nome_, Json().testo("testo", testo).fine());
+        if (riga_) f_.disponiRigaRecord();
+    }
+    Colore ForeColor() const override { return colore_; }
+    void setForeColor(Colore colore) override {
+        colore_ = colore;
+        imposta(nome_, Json().testo("colore", css(colore)).fine());
+    }
+    void setNomeAccessibile(const std::string& nome) override { imposta(nome_, Json().testo("nomeAcc", nome).fine()); }
+
+private:
+    FinestraWeb& f_;
+    std::string nome_;
+    std::string caption_;
+    Colore colore_;
+    bool riga_;
+};
+
+// The answer box: whatever changes its text by other ways than a typed key
+// (paste, drag and drop, an input method, autocompletion) is kept only when
+// the box then holds what it may hold.
+class CasellaWeb : public forma::Casella {
+public:
+    explicit CasellaWeb(const Controllo& c) : nome_(c.nome) {
+        crea("casella", daRiga(c)
+                            .testo("valore", c.testo)
+                            .numero("massimo", kCifreRisposta)
+                            .testo("sfondo", css(c.sfondo.value_or(0x00FFFFFF)))
+                            .testo("colore", css(c.colore.value_or(kTestoFinestra)))
+                            .fine());
+    }
+    std::string Text() const override { return valore(nome_); }
+    void setText(const std::string& testo) override {
+        ammesso_ = testo;
+        imposta(nome_, Json().testo("valore", testo).fine());
+    }
+    void SetFocus() override { fuoco(nome_); }
+    bool HasFocus() const override { return haFuoco(nome_); }
+    void setDescrizione(const std::string& d) override { imposta(nome_, Json().testo("descrizione", d).fine()); }
+
+    void cambiato() {
+        const std::string ora = valore(nome_);
+        if (testoAmmesso(ora)) ammesso_ = ora;
+        else imposta(nome_, Json().testo("valore", ammesso_).fine());
+    }
+
+private:
+    std::string nome_;
+    std::string ammesso_;
+};
+
+class PulsanteWeb : public forma::Pulsante {
+public:
+    explicit PulsanteWeb(const Controllo& c) : nome_(c.nome), abilitato_(c.abilitato) {
+        const descrizione::Accesso a = descrizione::accesso(c.testo);
+        Json j = daRiga(c);
+        j.testo("testo", a.testo).vero("abilitato", abilitato_).testo("faccia", css(c.sfondo.value_or(0x00C0C0C0)));
+        if (a.lettera) j.numero("indiceAccesso", double(a.indice)).testo("accesso", std::string(1, a.lettera));
+        if (const descrizione::Facce* f = descrizione::facce(c.nome))
+            j.testo("normale", svg(f->normale))
+                .testo("disabilitata", svg(f->disabilitata))
+                .testo("premuta", svg(f->premuta))
+                .numero("lato", descrizione::kLatoFaccia);
+        j.testo("coloreTesto", css(kTestoPulsante)).testo("coloreDisabilitato", css(kTestoDisabilitato));
+        crea("pulsante", j.fine());
+    }
+    bool Enabled() const override { return abilitato_; }
+    void setEnabled(bool abilitato) override {
+        abilitato_ = abilitato;
+        imposta(nome_, Json().vero("abilitato", abilitato).fine());
+    }
+    void SetFocus() override { fuoco(nome_); }
+    bool HasFocus() const override { return haFuoco(nome_); }
+    void setDescrizione(const std::string& d) override { imposta(nome_, Json().testo("descrizione", d).fine()); }
+
+private:
+    std::string nome_;
+    bool abilitato_;
+};
+
+class BarraWeb : public forma::Barra {
+public:
+    explicit BarraWeb(const RigaBarra& riga) : nome_(riga.nome) {
+        const std::size_t n = riga.sinistre.size();
+        std::vector<std::string> segmenti;
+        for (std::size_t k = 0; k < n; ++k) {
+            Segmento s;
+            s.bordo = riga.bordo.value_or(kTestoFinestra);
+            s.riempimento = (k == 0 && riga.primo) ? *riga.primo : riga.riempimento;
+            const int larghezza = (k == 0 || k + 1 == n) ? riga.larghezzaEstremi : riga.larghezza;
+            segmenti_.push_back(s);
+            segmenti.push_back(Json()
+                                   .numero("L", pixel(riga.sinistre[k]))
+                                   .numero("W", pixel(larghezza))
+                                   .vero("visibile", s.visibile)
+                                   .testo("riempimento", css(s.riempimento))
+                                   .testo("bordo", css(s.bordo))
+                                   .fine());
+        }
+        crea("barra", Json()
+                          .testo("nome", nome_)
+                          .numero("T", pixel(kBarraTop))
+                          .numero("H", pixel(kBarraAltezza))
+                          .testo("nomeAcc", descrizione::kNomeBarra)
+                          .grezzo("segmenti", Json::lista(segmenti))
+                          .fine());
+    }
+    int Count() const override { return int(segmenti_.size()); }
+    bool Visible(int i) const override { return s(i).visibile; }
+    void setVisible(int i, bool v) override {
+        s(i).visibile = v;
+        aggiorna(i);
+    }
+    Colore FillColor(int i) const override { return s(i).riempimento; }
+    void setFillColor(int i, Colore c) override {
+        s(i).riempimento = c;
+        aggiorna(i);
+    }
+    Colore BorderColor(int i) const override { return s(i).bordo; }
+    void setBorderColor(int i, Colore c) override {
+        s(i).bordo = c;
+        aggiorna(i);
+    }
+    void setDescrizione(const std::string& d) override { imposta(nome_, Json().testo("descrizione", d).fine()); }
+
+private:
+    struct Segmento {
+        bool visibile = true;
+        Colore riempimento = 0;
+        Colore bordo = 0;
+    };
+    Segmento& s(int i) { return segmenti_.at(std::size_t(i - 1)); }
+    const Segmento& s(int i) const { return segmenti_.at(std::size_t(i - 1)); }
+    void aggiorna(int i) {
+        const Segmento& x = s(i);
+        imposta(nome_, Json()
+                           .numero("segmento", i - 1)
+                           .vero("visibile", x.visibile)
+                           .testo("riempimento", css(x.riempimento))
+                           .testo("bordo", css(x.bordo))
+                           .fine());
+    }
+
+    std::string nome_;
+    std::vector<Segmento> segmenti_;
+};
+
+class TimerWeb : public forma::Timer {
+public:
+    bool Enabled() const override { return acceso_; }
+    void setEnabled(bool abilitato) override {
+        acceso_ = abilitato;
+        timer(abilitato, kTimer1.intervallo);
+    }
+    void ferma() {
+        acceso_ = false;
+        timer(false, kTimer1.intervallo);
+    }
+
+private:
+    bool acceso_ = false;
+};
+
+// ---- The window ----
+
+FinestraWeb::FinestraWeb() : caption_(kCaptionFinestra) {
+    crea("finestra", Json()
+                         .numero("larghezza", pixel(kLarghezza))
+                         .numero("altezza", pixel(kAltezza))
+                         .testo("sfondo", css(kSfondo))
+                         .testo("puntatore", svg(descrizione::immaginePuntatore(Puntatore::Finestra)))
+                         .numero("punto", descrizione::kLatoPuntatore / 2)
+                         .testo("famiglia", famiglia(kCarattereFinestra.nome))
+                         .fine());
+    titolo(caption_);
+
+    // The menu bar: the school's texts are the school's, read beside the page.
+    const TestiScuola scuola = leggiTestiScuola({scaricaAccanto(kFileScuola, kMassimoByteScuola)});
+    for (const std::string& avviso : scuola.avvisi) std::cerr << "vorbello: " << avviso << '\n';
+    const auto voce = [](const char* nome, const std::string& testo) {
+        return Json().testo("nome", nome).testo("testo", testo);
+    };
+    crea("menu",
+         Json()
+             .grezzo("voci", Json::lista({voce(kMenuCredito.nome, kMenuCredito.testo)
+                                              .grezzo("sotto", Json::lista({voce("recapito", scuola.recapito).fine()}))
+                                              .fine(),
+                                          voce(kMenuNuovo.nome, kMenuNuovo.testo).vero("comando", true).fine(),
+                                          voce("scuola", scuola.scuola).fine(), voce("sito", scuola.sito).fine(),
+                                          voce("insegnante", scuola.insegnante).fine()}))
+             .fine());
+
+    crea("linea", Json()
+                      .testo("nome", "Line2")
+                      .numero("L", pixel(kLineaDa))
+                      .numero("T", pixel(kLineaY) - kLineaSpessore / 2.0)
+                      .numero("W", pixel(kLineaA - kLineaDa))
+                      .numero("H", kLineaSpessore)
+                      .testo("colore", css(kTestoFinestra))
+                      .testo("nomeAcc", kLineaNome)
+                      .fine());
+    crea("immagine", Json()
+                         .testo("nome", "Image1")
+                         .numero("L", pixel(kImmagineL))
+                         .numero("T", pixel(kImmagineT))
+                         .numero("W", pixel(kImmagineLato))
+                         .testo("immagine", svg(descrizione::kImmagineCronometro))
+                         .testo("suggerimento", kImmagineSuggerimento)
+                         .testo("nomeAcc", kImmagineNome)
+                         .fine());
+    for (const RigaBarra& riga : kBarre) barre_[riga.nome] = std::make_unique<BarraWeb>(riga);
+    for (const Controllo& c : kControlli) {
+        switch (c.tipo) {
+        case TipoControllo::Etichetta: etichette_[c.nome] = std::make_unique<EtichettaWeb>(*this, c); break;
+        case TipoControllo::Casella: caselle_[c.nome] = std::make_unique<CasellaWeb>(c); break;
+        case TipoControllo::Pulsante: pulsanti_[c.nome] = std::make_unique<PulsanteWeb>(c); break;
+        }
+    }
+    std::vector<std::string> ordine;
+    for (const char* nome : kOrdineTab) ordine.push_back(Json::stringa(nome));
+    crea("ordine", Json().grezzo("ordine", Json::lista(ordine)).fine());
+    disponiRigaRecord();
+    timer_ = std::make_unique<TimerWeb>();
+    timer_->setEnabled(kTimer1.abilitato);
+}
+
+FinestraWeb::~FinestraWeb() {
+    if (!scaricata_) timer_->ferma();
+    sistema().dimentica(this);
+}
+
+forma::Etichetta& FinestraWeb::etichetta(std::string_view nome) { return cerca(etichette_, nome); }
+forma::Casella& FinestraWeb::casella(std::string_view nome) { return cerca(caselle_, nome); }
+forma::Pulsante& FinestraWeb::pulsante(std::string_view nome) { return cerca(pulsanti_, nome); }
+forma::Barra& FinestraWeb::barra(std::string_view nome) { return cerca(barre_, nome); }
+forma::Timer& FinestraWeb::timer(std::string_view nome) {
+    if (nome != kTimer1.nome) manca(nome);
+    return *timer_;
+}
+
+// The page's title is the window's caption: it shows the remaining time
+// while the pupil is on another tab, as the minimised caption does.
+void FinestraWeb::setCaption(const std::string& testo) {
+    caption_ = testo;
+    titolo(testo);
+}
+
+bool FinestraWeb::Minimizzata() const { return nascosta(); }
+
+void FinestraWeb::Show() {
+    mostra();
+    riferisci([](forma::Eventi& e) { e.Mostrata(); });
+}
+
+void FinestraWeb::Unload() {
+    scaricata_ = true;
+    timer_->ferma();
+    togli();
+}
+
+void FinestraWeb::annuncia(const std::string& parole) { web::annuncia(parole); }
+
+// Each label of the record line stands where the core's rule puts it, as
+// wide as its caption needs; a cut one is named whole in its tooltip and
+// to a screen reader.
+void FinestraWeb::disponiRigaRecord() {
+    std::vector<VoceRiga> voci;
+    for (const MembroRiga& m : kRigaRecord) {
+        const auto riga = std::find_if(kControlli.begin(), kControlli.end(),
+                                       [&](const Controllo& c) { return std::string_view(c.nome) == m.nome; });
+        const int sinistra = int(pixel(riga->L) + 0.5), larghezza = int(pixel(riga->W) + 0.5);
+        voci.push_back({sinistra, larghezza, std::max(larghezza, larghezzaNaturale(m.nome)), m.riducibile});
+    }
+    const std::vector<PostoRiga> posti = disponiRiga(voci, int(pixel(kLarghezza) + 0.5));
+    for (std::size_t k = 0; k < posti.size(); ++k) {
+        const std::string intero = cerca(etichette_, kRigaRecord[k].nome).Caption();
+        imposta(kRigaRecord[k].nome, Json()
+                                         .numero("L", posti[k].sinistra)
+                                         .numero("W", posti[k].larghezza)
+                                         .vero("tagliata", posti[k].tagliata)
+                                         .testo("intero", intero)
+                                         .fine());
+    }
+}
+
+// ---- The page's events ----
+
+void FinestraWeb::click(std::string_view controllo) {
+    riferisci([&](forma::Eventi& e) { e.Click(controllo); });
+}
+
+bool FinestraWeb::tasto(std::string_view controllo, std::string_view chiave, bool ctrl, bool alt, bool meta) {
+    int codice = -1;
+    if (chiave == "Backspace") codice = kBackspace;
+    else if (chiave == "Escape") codice = descrizione::kCodiceEscape;
+    else if (ctrl && !alt && chiave.size() == 1) codice = descrizione::codiceCtrl(chiave[0]);
+    else if (!ctrl && !alt && !meta) codice = carattereSolo(chiave);
+    if (codice < 0) return false;
+    Intero16 KeyAscii = Intero16(codice);
+    riferisci([&](forma::Eventi& e) { e.KeyPress(controllo, KeyAscii); });
+    return KeyAscii == 0;
+}
+
+// Enter goes to the flow first; when the flow leaves it, the answer box
+// with the focus sees it as the key it carries.
+void FinestraWeb::invio(bool ctrl, bool alt) {
+    bool preso = false;
+    riferisci([&](forma::Eventi& e) { preso = e.Invio(); });
+    if (preso || scaricata_) return;
+    for (auto& [nome, c] : caselle_) {
+        if (!c->HasFocus()) continue;
+        const int codice = descrizione::codiceInvio(ctrl, alt);
+        if (codice < 0) return;
+        Intero16 KeyAscii = Intero16(codice);
+        riferisci([&, n = nome](forma::Eventi& e) { e.KeyPress(n, KeyAscii); });
+    }
+}
+
+void FinestraWeb::cambiato(std::string_view controllo) {
+    if (auto trovata = caselle_.find(controllo); trovata != caselle_.end()) trovata->second->cambiato();
+}
+
+void FinestraWeb::tick() {
+    if (timer_->Enabled()) riferisci([](forma::Eventi& e) { e.Tick(kTimer1.nome); });
+}
+
+void FinestraWeb::visibilita() {
+    riferisci([](forma::Eventi& e) { e.Resize(); });
+}
+
+void FinestraWeb::chiestoTempo() {
+    riferisci([](forma::Eventi& e) { e.ChiestoTempo(); });
+}
+
+// ---- SistemaWeb ----
+
+std::unique_ptr<forma::Forma> SistemaWeb::nuovaForma() {
+    auto finestra = std::make_unique<FinestraWeb>();
+    attuale_ = finestra.get();
+    return finestra;
+}
+
+void SistemaWeb::poi(std::function<void()> passo) {
+    passi_.push_back(std::move(passo));
+    web::poi();
+}
+
+void SistemaWeb::eseguiPassi() {
+    while (!passi_.empty()) {
+        auto passo = std::move(passi_.front());
+        passi_.pop_front();
+        passo();
+    }
+}
+
+SistemaWeb& sistema() {
+    static SistemaWeb s;
+    return s;
+}
+
+} // namespace vorbello::web

@@ -1,0 +1,64 @@
+#include "runtime/web/piattaforma_web.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "records/record.h"
+#include "runtime/dialoghi.h"
+#include "runtime/web/dialoghi_web.h"
+#include "runtime/web/ponte.h"
+#include "window/descrizione.h"
+
+namespace vorbello::web {
+
+double WebPiattaforma::Timer() {
+    // The browser's local time of day.
+    const auto adesso = std::chrono::system_clock::now();
+    const std::time_t t = std::chrono::system_clock::to_time_t(adesso);
+    std::tm locale{};
+    localtime_r(&t, &locale);
+    const double frazione = std::chrono::duration<double>(adesso.time_since_epoch()).count() - double(t);
+    return locale.tm_hour * 3600.0 + locale.tm_min * 60.0 + locale.tm_sec + frazione;
+}
+
+std::string WebPiattaforma::Date() { return data(); }
+
+void WebPiattaforma::Beep() { beep(); }
+
+namespace {
+
+[[noreturn]] void congedo() {
+    fine(Json().testo("testo", descrizione::kFineGioco).testo("pulsante", descrizione::kGiocaAncora).fine());
+}
+
+} // namespace
+
+void WebPiattaforma::End() { congedo(); }
+
+void WebPiattaforma::erroreFatale(const std::string& messaggio) {
+    std::fprintf(stderr, "vorbello: %s\n", messaggio.c_str());
+    WebDialoghi().MsgBox(messaggio, msg::OKOnly + msg::Critical);
+    congedo();
+}
+
+std::string scaricaAccanto(const std::string& nome, std::size_t massimo) {
+    const std::string percorso = cartellaPagina() + nome;
+    std::error_code nessuno;
+    std::filesystem::remove(percorso, nessuno); // what an earlier game fetched
+    const int stato = scaricaFile(nome, percorso, int(massimo) + 1);
+    const std::error_code e = erroreServer(stato);
+    if (e && e != std::errc::no_such_file_or_directory) {
+        std::filesystem::remove(percorso, nessuno);
+        fileGuasto(percorso, e.value());
+    }
+    return percorso;
+}
+
+std::string cartellaDati() {
+    for (const char* nome : {kFilePunti, kFileNome}) scaricaAccanto(nome, kMassimoByteRecord);
+    return cartellaPagina();
+}
+
+} // namespace vorbello::web
