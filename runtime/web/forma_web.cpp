@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "exercises/giudizio.h"
+#include "records/record.h"
 #include "records/scuola.h"
 #include "runtime/web/piattaforma_web.h"
 #include "runtime/web/ponte.h"
@@ -98,20 +99,23 @@ public:
           caption_(c.testo),
           colore_(c.colore.value_or(kTestoPulsante)),
           riga_(nellaRiga(c.nome)) {
-        crea("etichetta", daRiga(c).testo("testo", caption_).testo("colore", css(colore_)).vero("riga", riga_).fine());
+        f_.crea("etichetta",
+                daRiga(c).testo("testo", caption_).testo("colore", css(colore_)).vero("riga", riga_).fine());
     }
     std::string Caption() const override { return caption_; }
     void setCaption(const std::string& testo) override {
         caption_ = testo;
-        imposta(nome_, Json().testo("testo", testo).fine());
+        f_.imposta(nome_, Json().testo("testo", testo).fine());
         if (riga_) f_.disponiRigaRecord();
     }
     Colore ForeColor() const override { return colore_; }
     void setForeColor(Colore colore) override {
         colore_ = colore;
-        imposta(nome_, Json().testo("colore", css(colore)).fine());
+        f_.imposta(nome_, Json().testo("colore", css(colore)).fine());
     }
-    void setNomeAccessibile(const std::string& nome) override { imposta(nome_, Json().testo("nomeAcc", nome).fine()); }
+    void setNomeAccessibile(const std::string& nome) override {
+        f_.imposta(nome_, Json().testo("nomeAcc", nome).fine());
+    }
 
 private:
     FinestraWeb& f_;
@@ -126,37 +130,42 @@ private:
 // the box then holds what it may hold.
 class CasellaWeb : public forma::Casella {
 public:
-    explicit CasellaWeb(const Controllo& c) : nome_(c.nome) {
-        crea("casella", daRiga(c)
-                            .testo("valore", c.testo)
-                            .numero("massimo", kCifreRisposta)
-                            .testo("sfondo", css(c.sfondo.value_or(0x00FFFFFF)))
-                            .testo("colore", css(c.colore.value_or(kTestoFinestra)))
-                            .fine());
+    CasellaWeb(FinestraWeb& f, const Controllo& c) : f_(f), nome_(c.nome) {
+        f_.crea("casella", daRiga(c)
+                               .testo("valore", c.testo)
+                               .numero("massimo", kCifreRisposta)
+                               .testo("sfondo", css(c.sfondo.value_or(0x00FFFFFF)))
+                               .testo("colore", css(c.colore.value_or(kTestoFinestra)))
+                               .fine());
     }
-    std::string Text() const override { return valore(nome_); }
+    // Before the window is prepared nobody could have typed into the box.
+    std::string Text() const override { return f_.preparata() ? valore(nome_) : ammesso_; }
     void setText(const std::string& testo) override {
         ammesso_ = testo;
-        imposta(nome_, Json().testo("valore", testo).fine());
+        f_.imposta(nome_, Json().testo("valore", testo).fine());
     }
-    void SetFocus() override { fuoco(nome_); }
-    bool HasFocus() const override { return haFuoco(nome_); }
-    void setDescrizione(const std::string& d) override { imposta(nome_, Json().testo("descrizione", d).fine()); }
+    void SetFocus() override {
+        f_.prepara();
+        fuoco(nome_);
+    }
+    bool HasFocus() const override { return f_.preparata() && haFuoco(nome_); }
+    void setDescrizione(const std::string& d) override { f_.imposta(nome_, Json().testo("descrizione", d).fine()); }
 
     void cambiato() {
         const std::string ora = valore(nome_);
         if (testoAmmesso(ora)) ammesso_ = ora;
-        else imposta(nome_, Json().testo("valore", ammesso_).fine());
+        else f_.imposta(nome_, Json().testo("valore", ammesso_).fine());
     }
 
 private:
+    FinestraWeb& f_;
     std::string nome_;
     std::string ammesso_;
 };
 
 class PulsanteWeb : public forma::Pulsante {
 public:
-    explicit PulsanteWeb(const Controllo& c) : nome_(c.nome), abilitato_(c.abilitato) {
+    PulsanteWeb(FinestraWeb& f, const Controllo& c) : f_(f), nome_(c.nome), abilitato_(c.abilitato) {
         const descrizione::Accesso a = descrizione::accesso(c.testo);
         Json j = daRiga(c);
         j.testo("testo", a.testo).vero("abilitato", abilitato_).testo("faccia", css(c.sfondo.value_or(0x00C0C0C0)));
@@ -167,25 +176,29 @@ public:
                 .testo("premuta", svg(f->premuta))
                 .numero("lato", descrizione::kLatoFaccia);
         j.testo("coloreTesto", css(kTestoPulsante)).testo("coloreDisabilitato", css(kTestoDisabilitato));
-        crea("pulsante", j.fine());
+        f_.crea("pulsante", j.fine());
     }
     bool Enabled() const override { return abilitato_; }
     void setEnabled(bool abilitato) override {
         abilitato_ = abilitato;
-        imposta(nome_, Json().vero("abilitato", abilitato).fine());
+        f_.imposta(nome_, Json().vero("abilitato", abilitato).fine());
     }
-    void SetFocus() override { fuoco(nome_); }
-    bool HasFocus() const override { return haFuoco(nome_); }
-    void setDescrizione(const std::string& d) override { imposta(nome_, Json().testo("descrizione", d).fine()); }
+    void SetFocus() override {
+        f_.prepara();
+        fuoco(nome_);
+    }
+    bool HasFocus() const override { return f_.preparata() && haFuoco(nome_); }
+    void setDescrizione(const std::string& d) override { f_.imposta(nome_, Json().testo("descrizione", d).fine()); }
 
 private:
+    FinestraWeb& f_;
     std::string nome_;
     bool abilitato_;
 };
 
 class BarraWeb : public forma::Barra {
 public:
-    explicit BarraWeb(const RigaBarra& riga) : nome_(riga.nome) {
+    BarraWeb(FinestraWeb& f, const RigaBarra& riga) : f_(f), nome_(riga.nome) {
         const std::size_t n = riga.sinistre.size();
         std::vector<std::string> segmenti;
         for (std::size_t k = 0; k < n; ++k) {
@@ -202,13 +215,13 @@ public:
                                    .testo("bordo", css(s.bordo))
                                    .fine());
         }
-        crea("barra", Json()
-                          .testo("nome", nome_)
-                          .numero("T", pixel(kBarraTop))
-                          .numero("H", pixel(kBarraAltezza))
-                          .testo("nomeAcc", descrizione::kNomeBarra)
-                          .grezzo("segmenti", Json::lista(segmenti))
-                          .fine());
+        f_.crea("barra", Json()
+                             .testo("nome", nome_)
+                             .numero("T", pixel(kBarraTop))
+                             .numero("H", pixel(kBarraAltezza))
+                             .testo("nomeAcc", descrizione::kNomeBarra)
+                             .grezzo("segmenti", Json::lista(segmenti))
+                             .fine());
     }
     int Count() const override { return int(segmenti_.size()); }
     bool Visible(int i) const override { return s(i).visibile; }
@@ -226,7 +239,7 @@ public:
         s(i).bordo = c;
         aggiorna(i);
     }
-    void setDescrizione(const std::string& d) override { imposta(nome_, Json().testo("descrizione", d).fine()); }
+    void setDescrizione(const std::string& d) override { f_.imposta(nome_, Json().testo("descrizione", d).fine()); }
 
 private:
     struct Segmento {
@@ -238,14 +251,15 @@ private:
     const Segmento& s(int i) const { return segmenti_.at(std::size_t(i - 1)); }
     void aggiorna(int i) {
         const Segmento& x = s(i);
-        imposta(nome_, Json()
-                           .numero("segmento", i - 1)
-                           .vero("visibile", x.visibile)
-                           .testo("riempimento", css(x.riempimento))
-                           .testo("bordo", css(x.bordo))
-                           .fine());
+        f_.imposta(nome_, Json()
+                              .numero("segmento", i - 1)
+                              .vero("visibile", x.visibile)
+                              .testo("riempimento", css(x.riempimento))
+                              .testo("bordo", css(x.bordo))
+                              .fine());
     }
 
+    FinestraWeb& f_;
     std::string nome_;
     std::vector<Segmento> segmenti_;
 };
@@ -279,22 +293,6 @@ FinestraWeb::FinestraWeb() : caption_(kCaptionFinestra) {
                          .fine());
     titolo(caption_);
 
-    // The menu bar: the school's texts are the school's, read beside the page.
-    const TestiScuola scuola = leggiTestiScuola({scaricaAccanto(kFileScuola, kMassimoByteScuola)});
-    for (const std::string& avviso : scuola.avvisi) std::cerr << "vorbello: " << avviso << '\n';
-    const auto voce = [](const char* nome, const std::string& testo) {
-        return Json().testo("nome", nome).testo("testo", testo);
-    };
-    crea("menu",
-         Json()
-             .grezzo("voci", Json::lista({voce(kMenuCredito.nome, kMenuCredito.testo)
-                                              .grezzo("sotto", Json::lista({voce("recapito", scuola.recapito).fine()}))
-                                              .fine(),
-                                          voce(kMenuNuovo.nome, kMenuNuovo.testo).vero("comando", true).fine(),
-                                          voce("scuola", scuola.scuola).fine(), voce("sito", scuola.sito).fine(),
-                                          voce("insegnante", scuola.insegnante).fine()}))
-             .fine());
-
     crea("linea", Json()
                       .testo("nome", "Line2")
                       .numero("L", pixel(kLineaDa))
@@ -313,20 +311,67 @@ FinestraWeb::FinestraWeb() : caption_(kCaptionFinestra) {
                          .testo("suggerimento", kImmagineSuggerimento)
                          .testo("nomeAcc", kImmagineNome)
                          .fine());
-    for (const RigaBarra& riga : kBarre) barre_[riga.nome] = std::make_unique<BarraWeb>(riga);
+    for (const RigaBarra& riga : kBarre) barre_[riga.nome] = std::make_unique<BarraWeb>(*this, riga);
     for (const Controllo& c : kControlli) {
         switch (c.tipo) {
         case TipoControllo::Etichetta: etichette_[c.nome] = std::make_unique<EtichettaWeb>(*this, c); break;
-        case TipoControllo::Casella: caselle_[c.nome] = std::make_unique<CasellaWeb>(c); break;
-        case TipoControllo::Pulsante: pulsanti_[c.nome] = std::make_unique<PulsanteWeb>(c); break;
+        case TipoControllo::Casella: caselle_[c.nome] = std::make_unique<CasellaWeb>(*this, c); break;
+        case TipoControllo::Pulsante: pulsanti_[c.nome] = std::make_unique<PulsanteWeb>(*this, c); break;
         }
     }
     std::vector<std::string> ordine;
     for (const char* nome : kOrdineTab) ordine.push_back(Json::stringa(nome));
     crea("ordine", Json().grezzo("ordine", Json::lista(ordine)).fine());
-    disponiRigaRecord();
     timer_ = std::make_unique<TimerWeb>();
     timer_->setEnabled(kTimer1.abilitato);
+    // The pupil's think time at the name prompt prepares the window.
+    preparaDopoIlDipinto();
+}
+
+// The elements asked for so far are made now, in their order, and from
+// here on every change goes straight to the page. The files beside the
+// page are asked for at the same time, so that they are on their way when
+// the flow reads them.
+void FinestraWeb::prepara() {
+    if (preparata_) return;
+    preparata_ = true;
+    for (const auto& [tipo, nome, json] : inAttesa_) {
+        if (tipo.empty()) web::imposta(nome, json);
+        else web::crea(tipo, json);
+    }
+    inAttesa_.clear();
+    disponiRigaRecord();
+    anticipa(kFileScuola, kMassimoByteScuola + 1);
+    anticipa(kFilePunti, kMassimoByteRecord + 1);
+    anticipa(kFileNome, kMassimoByteRecord + 1);
+}
+
+void FinestraWeb::crea(std::string_view tipo, std::string json) {
+    if (preparata_) web::crea(tipo, json);
+    else inAttesa_.push_back({std::string(tipo), {}, std::move(json)});
+}
+
+void FinestraWeb::imposta(std::string_view nome, std::string json) {
+    if (preparata_) web::imposta(nome, json);
+    else inAttesa_.push_back({{}, std::string(nome), std::move(json)});
+}
+
+void FinestraWeb::costruisciMenu() {
+    // The menu bar: the school's texts are the school's, read beside the page.
+    const TestiScuola scuola = leggiTestiScuola({scaricaAccanto(kFileScuola, kMassimoByteScuola)});
+    for (const std::string& avviso : scuola.avvisi) std::cerr << "vorbello: " << avviso << '\n';
+    const auto voce = [](const char* nome, const std::string& testo) {
+        return Json().testo("nome", nome).testo("testo", testo);
+    };
+    crea("menu",
+         Json()
+             .grezzo("voci", Json::lista({voce(kMenuCredito.nome, kMenuCredito.testo)
+                                              .grezzo("sotto", Json::lista({voce("recapito", scuola.recapito).fine()}))
+                                              .fine(),
+                                          voce(kMenuNuovo.nome, kMenuNuovo.testo).vero("comando", true).fine(),
+                                          voce("scuola", scuola.scuola).fine(), voce("sito", scuola.sito).fine(),
+                                          voce("insegnante", scuola.insegnante).fine()}))
+             .fine());
 }
 
 FinestraWeb::~FinestraWeb() {
@@ -353,6 +398,11 @@ void FinestraWeb::setCaption(const std::string& testo) {
 bool FinestraWeb::Minimizzata() const { return nascosta(); }
 
 void FinestraWeb::Show() {
+    prepara();
+    if (!menuFatto_) {
+        menuFatto_ = true;
+        costruisciMenu();
+    }
     mostra();
     riferisci([](forma::Eventi& e) { e.Mostrata(); });
 }
@@ -369,6 +419,7 @@ void FinestraWeb::annuncia(const std::string& parole) { web::annuncia(parole); }
 // wide as its caption needs; a cut one is named whole in its tooltip and
 // to a screen reader.
 void FinestraWeb::disponiRigaRecord() {
+    if (!preparata_) return; // measured once the window is prepared
     std::vector<VoceRiga> voci;
     for (const MembroRiga& m : kRigaRecord) {
         const auto riga = std::find_if(kControlli.begin(), kControlli.end(),

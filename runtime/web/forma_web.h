@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "runtime/forma.h"
 
@@ -59,6 +60,14 @@ public:
     // The record line placed again after one of its labels changed.
     void disponiRigaRecord();
 
+    // The window's elements are asked for as the design has them, and made
+    // in the page once the window is prepared: after the name prompt has
+    // painted, or when the window shows, whichever comes first.
+    void crea(std::string_view tipo, std::string json);
+    void imposta(std::string_view nome, std::string json);
+    void prepara();
+    bool preparata() const { return preparata_; }
+
 private:
     template <class F>
     void riferisci(F&& evento) {
@@ -70,6 +79,15 @@ private:
     std::map<std::string, std::unique_ptr<PulsanteWeb>, std::less<>> pulsanti_;
     std::map<std::string, std::unique_ptr<BarraWeb>, std::less<>> barre_;
     std::unique_ptr<TimerWeb> timer_;
+    struct Comando {
+        std::string tipo; // empty: a change of the element nome
+        std::string nome;
+        std::string json;
+    };
+    std::vector<Comando> inAttesa_;
+    bool preparata_ = false;
+    bool menuFatto_ = false;
+    void costruisciMenu();
     forma::Eventi* eventi_ = nullptr;
     std::string caption_;
     bool scaricata_ = false;

@@ -49,6 +49,10 @@ EMSCRIPTEN_KEEPALIVE void vb_tempo() {
     if (auto* f = finestra()) f->chiestoTempo();
 }
 
+EMSCRIPTEN_KEEPALIVE void vb_prepara() {
+    if (auto* f = finestra()) f->prepara();
+}
+
 EMSCRIPTEN_KEEPALIVE void vb_poi() { web::sistema().eseguiPassi(); }
 
 } // extern "C"

@@ -13,6 +13,7 @@ Module.pagina = (function () {
   var dialogoAperto = null; // the open dialog's state
   var ultimoTestoDialogo = "";
   var scala = 1;
+  var anticipati = new Map(); // file name -> the answer on its way
 
   function el(tag, classe) {
     var e = document.createElement(tag);
@@ -333,7 +334,7 @@ Module.pagina = (function () {
     if (d.prima && document.contains(d.prima)) d.prima.focus({ preventScroll: true });
     d.risolvi(d.j.pulsanti[k].codice);
   }
-  var numeroDialogo = 0;
+  var numeroDialogo = 0, preparare = false;
   function dialogo(j) {
     return new Promise(function (risolvi) {
       var id = "dialogo" + (++numeroDialogo);
@@ -364,6 +365,10 @@ Module.pagina = (function () {
                         prima: document.activeElement };
       e.showModal();
       (campo || bottoni[j.predefinito]).focus();
+      if (preparare) {
+        preparare = false;
+        requestAnimationFrame(function () { setTimeout(function () { chiama("vb_prepara", []); }, 0); });
+      }
     });
   }
 
@@ -444,20 +449,18 @@ Module.pagina = (function () {
     data: function () { return new Intl.DateTimeFormat(undefined, { dateStyle: "short" }).format(new Date()); },
     dialogo: dialogo,
     testoDialogo: function () { return ultimoTestoDialogo; },
+    preparaDopo: function () { preparare = true; },
+    anticipa: function (nome, massimo) { anticipati.set(nome, richiesta(nome, massimo)); },
     scaricaFile: function (nome, percorso, massimo) {
-      var url = new URL(nome, document.baseURI).href;
-      var controllo = new AbortController();
-      var scadenza = setTimeout(function () { controllo.abort(); }, 10000);
-      return fetch(url, { cache: "no-cache", signal: controllo.signal, redirect: "manual" }).then(function (r) {
-        if (r.type === "opaqueredirect") return 302;
-        if (!r.ok) return r.status;
-        return leggiAlPiu(r, massimo).then(function (byte) {
-          var cartella = percorso.slice(0, percorso.lastIndexOf("/"));
-          FS.mkdirTree(cartella);
-          FS.writeFile(percorso, byte);
-          return r.status;
-        });
-      }).catch(function () { return 0; }).finally(function () { clearTimeout(scadenza); });
+      var r = anticipati.get(nome) || richiesta(nome, massimo);
+      anticipati.delete(nome);
+      return r.then(function (x) {
+        if (x.byte) {
+          FS.mkdirTree(percorso.slice(0, percorso.lastIndexOf("/")));
+          FS.writeFile(percorso, x.byte);
+        }
+        return x.stato;
+      });
     },
     fileGuasto: function (percorso, errore) {
       FS.mkdirTree(percorso.slice(0, percorso.lastIndexOf("/")));
@@ -472,6 +475,18 @@ Module.pagina = (function () {
       annuncio = document.getElementById("annuncio");
     }
   };
+
+  // A file beside the page, at most massimo bytes of it: {stato, byte}.
+  function richiesta(nome, massimo) {
+    var url = new URL(nome, document.baseURI).href;
+    var controllo = new AbortController();
+    var scadenza = setTimeout(function () { controllo.abort(); }, 10000);
+    return fetch(url, { cache: "no-cache", signal: controllo.signal, redirect: "manual" }).then(function (r) {
+      if (r.type === "opaqueredirect") return { stato: 302 };
+      if (!r.ok) return { stato: r.status };
+      return leggiAlPiu(r, massimo).then(function (byte) { return { stato: r.status, byte: byte }; });
+    }).catch(function () { return { stato: 0 }; }).finally(function () { clearTimeout(scadenza); });
+  }
 
   // At most massimo bytes of the answer's body.
   function leggiAlPiu(r, massimo) {

@@ -37,6 +37,10 @@ EM_JS(char*, js_testoDialogo, (), { return allocateUTF8(Module.pagina.testoDialo
 EM_ASYNC_JS(int, js_scaricaFile, (const char* nome, const char* percorso, int massimo), {
     return await Module.pagina.scaricaFile(UTF8ToString(nome), UTF8ToString(percorso), massimo);
 });
+EM_JS(void, js_anticipa, (const char* nome, int massimo), {
+    Module.pagina.anticipa(UTF8ToString(nome), massimo);
+});
+EM_JS(void, js_preparaDopo, (), { Module.pagina.preparaDopo(); });
 EM_JS(void, js_fileGuasto, (const char* percorso, int errore), {
     Module.pagina.fileGuasto(UTF8ToString(percorso), errore);
 });
@@ -84,6 +88,9 @@ int dialogo(const std::string& json, std::string* testoScritto) {
 int scaricaFile(const std::string& nome, const std::string& percorso, int massimo) {
     return js_scaricaFile(nome.c_str(), percorso.c_str(), massimo);
 }
+
+void anticipa(const std::string& nome, std::size_t massimo) { js_anticipa(nome.c_str(), int(massimo)); }
+void preparaDopoIlDipinto() { js_preparaDopo(); }
 
 void fileGuasto(const std::string& percorso, int errore) { js_fileGuasto(percorso.c_str(), errore); }
 

@@ -5,6 +5,7 @@
 // them. Every text, number and rule comes from the C++ side; the page only
 // does what it is told and reports events back (main_web.cpp).
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,6 +61,11 @@ int dialogo(const std::string& json, std::string* testoScritto);
 // percorso (at most massimo bytes of it): the server's status, 0 when no
 // answer came.
 int scaricaFile(const std::string& nome, const std::string& percorso, int massimo);
+// Starts fetching the file beside the page (at most massimo bytes), for
+// the next scaricaFile of it.
+void anticipa(const std::string& nome, std::size_t massimo);
+// vb_prepara() runs once the next dialog has painted.
+void preparaDopoIlDipinto();
 // Puts at percorso a file that cannot be read: reading it fails with errore.
 void fileGuasto(const std::string& percorso, int errore);
 

@@ -159,6 +159,12 @@ def gioca(c, s):
     controlla(etichetta(c, "lblScore1") == "1" and etichetta(c, "lblScore2") == "2", "a wrong answer counted")
     c.invio(ALT)
     c.aspetta("document.querySelector('[data-nome=cmdNext]').disabled", cosa="Alt+Enter poses the next problem")
+    c.scrivi("%d" % risultato(c))
+    c.invio()
+    c.aspetta("!document.querySelector('[data-nome=cmdNext]').disabled", cosa="the third verdict")
+    c.tasto("n", "KeyN", modificatori=ALT, vk=78)
+    c.aspetta("document.querySelector('[data-nome=cmdNext]').disabled", cosa="Alt+N poses the next problem")
+    controlla(etichetta(c, "lblScore2") == "3" and fuoco(c) == "txtAnswer", "Alt+N is Nuovo calcolo")
     # A key held down: auto-repeat of a digit fills the box to four, no more.
     for _ in range(7):
         c.cmd("Input.dispatchKeyEvent", type="keyDown", key="3", code="Digit3", text="3", autoRepeat=True,
@@ -195,6 +201,11 @@ def gioca(c, s):
     c.invio()
     c.aspetta("!%s" % DIALOGO, cosa="the confirmation closed")
     controlla(not c.js("document.getElementById('finestra').hidden"), "No: the game goes on")
+    c.clic("[data-nome=cmdExit]")
+    aspetta_dialogo(c, "Vuoi veramente lasciarmi  ?")
+    c.tasto("Escape", "Escape", vk=27)
+    c.aspetta("!%s" % DIALOGO, cosa="Escape closing the confirmation")
+    controlla(not c.js("document.getElementById('finestra').hidden"), "Escape is No: the game goes on")
 
     # Nuovo gioco, from the menu bar with F10 and the arrows.
     c.tasto("F10", "F10", vk=121)
@@ -283,6 +294,7 @@ def tablet_e_offline(d):
     s = cdp.Server(d)
     c = cdp.Chromium(1024, 768)
     try:
+        c.cmd("Runtime.enable")
         c.cmd("Emulation.setDeviceMetricsOverride", width=1024, height=768, deviceScaleFactor=1, mobile=True)
         c.cmd("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
         c.cmd("Page.navigate", url=s.url)
@@ -339,6 +351,9 @@ def telefono(d):
         controlla(True, "a tap on the scaled Nuovo calcolo poses a problem")
         if SCHERMATE:
             c.schermata(os.path.join(SCHERMATE, "web-telefono.png"))
+        c.tocca(".voce[data-nome=new]")
+        aspetta_dialogo(c, "Come ti chiami?")
+        controlla(True, "a tap on Nuovo gioco in the menu bar starts a new game")
     finally:
         c.chiudi()
         s.chiudi()
@@ -356,7 +371,11 @@ def principale():
         c = cdp.Chromium()
         try:
             c.cmd("Runtime.enable")
+            c.cmd("Network.enable")
             gioca(c, s)
+            richieste = {m["params"]["request"]["url"] for m in c.eventi if m.get("method") == "Network.requestWillBeSent"}
+            controlla(richieste and all(u.startswith(s.url) for u in richieste),
+                      "nothing loaded from another site: %r" % sorted(u for u in richieste if not u.startswith(s.url)))
             non_in_primo_piano(c, s)
             controlla(not [m for m in c.console if m.startswith("ECCEZIONE")], "no exception in the page: %r" % c.console)
         finally:
