@@ -29,9 +29,11 @@ void WebPiattaforma::Beep() { beep(); }
 
 namespace {
 
-[[noreturn]] void congedo() {
-    fine(Json().testo("testo", descrizione::kFineGioco).testo("pulsante", descrizione::kGiocaAncora).fine());
+std::string congedoJson() {
+    return Json().testo("testo", descrizione::kFineGioco).testo("pulsante", descrizione::kGiocaAncora).fine();
 }
+
+[[noreturn]] void congedo() { fine(congedoJson()); }
 
 } // namespace
 
@@ -39,6 +41,10 @@ void WebPiattaforma::End() { congedo(); }
 
 void WebPiattaforma::erroreFatale(const std::string& messaggio) {
     std::fprintf(stderr, "vorbello: %s\n", messaggio.c_str());
+    // An error inside an event that came while the flow waits for the
+    // pupil (a tick under a dialog) cannot wait a second time: it ends at
+    // once, its message on the console.
+    if (inAttesa()) fineSubito(congedoJson());
     WebDialoghi().MsgBox(messaggio, msg::OKOnly + msg::Critical);
     congedo();
 }

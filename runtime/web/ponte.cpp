@@ -48,6 +48,7 @@ EM_ASYNC_JS(void, js_fine, (const char* json), {
     Module.pagina.fine(JSON.parse(UTF8ToString(json)));
     await new Promise(function() {}); // nothing of the game runs any more
 });
+EM_JS(void, js_fineSubito, (const char* json), { Module.pagina.fine(JSON.parse(UTF8ToString(json))); });
 // clang-format on
 
 namespace {
@@ -59,6 +60,16 @@ std::string preso(char* s) {
 }
 
 std::string z(std::string_view s) { return std::string(s); }
+
+bool attesa = false;
+
+// Counts the flow as waiting for the page for as long as it lives.
+struct Attesa {
+    Attesa() { attesa = true; }
+    ~Attesa() { attesa = false; }
+    Attesa(const Attesa&) = delete;
+    Attesa& operator=(const Attesa&) = delete;
+};
 
 } // namespace
 
@@ -80,12 +91,14 @@ std::string data() { return preso(js_data()); }
 std::string cartellaPagina() { return preso(js_cartella()); }
 
 int dialogo(const std::string& json, std::string* testoScritto) {
+    const Attesa aspetto;
     const int codice = js_dialogo(json.c_str());
     if (testoScritto) *testoScritto = preso(js_testoDialogo());
     return codice;
 }
 
 int scaricaFile(const std::string& nome, const std::string& percorso, int massimo) {
+    const Attesa aspetto;
     return js_scaricaFile(nome.c_str(), percorso.c_str(), massimo);
 }
 
@@ -94,8 +107,17 @@ void preparaDopoIlDipinto() { js_preparaDopo(); }
 
 void fileGuasto(const std::string& percorso, int errore) { js_fileGuasto(percorso.c_str(), errore); }
 
+bool inAttesa() { return attesa; }
+
+void fineSubito(const std::string& json) {
+    std::fflush(nullptr);
+    js_fineSubito(json.c_str());
+    emscripten_force_exit(1);
+}
+
 void fine(const std::string& json) {
     std::fflush(nullptr);
+    attesa = true;
     js_fine(json.c_str());
     std::abort(); // never reached: the page's promise never settles
 }

@@ -72,4 +72,11 @@ void fileGuasto(const std::string& percorso, int errore);
 // Shows the end of the game, and never returns.
 [[noreturn]] void fine(const std::string& json);
 
+// Whether the flow is waiting for the page already (a dialog, a file): a
+// second wait cannot begin until it is over.
+bool inAttesa();
+// Shows the end of the game at once, without waiting, and ends the run
+// time.
+[[noreturn]] void fineSubito(const std::string& json);
+
 } // namespace vorbello::web
