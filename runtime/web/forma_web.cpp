@@ -1,14 +1,13 @@
 #include "runtime/web/forma_web.h"
 
 #include <algorithm>
-#include <iostream>
 #include <stdexcept>
 #include <vector>
 
 #include "exercises/giudizio.h"
 #include "records/record.h"
 #include "records/scuola.h"
-#include "runtime/web/piattaforma_web.h"
+#include "runtime/web/macchina_web.h"
 #include "runtime/web/ponte.h"
 #include "window/descrizione.h"
 #include "window/disegno.h"
@@ -282,7 +281,7 @@ private:
 
 // ---- The window ----
 
-FinestraWeb::FinestraWeb() : caption_(kCaptionFinestra) {
+FinestraWeb::FinestraWeb(Macchina& macchina) : macchina_(macchina), caption_(kCaptionFinestra) {
     crea("finestra", Json()
                          .numero("larghezza", pixel(kLarghezza))
                          .numero("altezza", pixel(kAltezza))
@@ -341,9 +340,10 @@ void FinestraWeb::prepara() {
     }
     inAttesa_.clear();
     disponiRigaRecord();
-    anticipa(kFileScuola, kMassimoByteScuola + 1);
-    anticipa(kFilePunti, kMassimoByteRecord + 1);
-    anticipa(kFileNome, kMassimoByteRecord + 1);
+    const std::string cartella = conSeparatore(macchina_.cartellaDati(), macchina_.separatore());
+    for (const std::string& scuola : macchina_.percorsiScuola()) anticipa(scuola, kMassimoByteScuola + 1);
+    anticipa(cartella + kFilePunti, kMassimoByteRecord + 1);
+    anticipa(cartella + kFileNome, kMassimoByteRecord + 1);
 }
 
 void FinestraWeb::crea(std::string_view tipo, std::string json) {
@@ -358,8 +358,8 @@ void FinestraWeb::imposta(std::string_view nome, std::string json) {
 
 void FinestraWeb::costruisciMenu() {
     // The menu bar: the school's texts are the school's, read beside the page.
-    const TestiScuola scuola = leggiTestiScuola({scaricaAccanto(kFileScuola, kMassimoByteScuola)});
-    for (const std::string& avviso : scuola.avvisi) std::cerr << "vorbello: " << avviso << '\n';
+    // Each problem with the file is told to the teacher, once in a run.
+    const TestiScuola scuola = leggiTestiScuola(macchina_);
     const auto voce = [](const char* nome, const std::string& testo) {
         return Json().testo("nome", nome).testo("testo", testo);
     };
@@ -491,7 +491,7 @@ void FinestraWeb::chiestoTempo() {
 // ---- SistemaWeb ----
 
 std::unique_ptr<forma::Forma> SistemaWeb::nuovaForma() {
-    auto finestra = std::make_unique<FinestraWeb>();
+    auto finestra = std::make_unique<FinestraWeb>(macchina_);
     attuale_ = finestra.get();
     return finestra;
 }
@@ -509,8 +509,13 @@ void SistemaWeb::eseguiPassi() {
     }
 }
 
+Macchina& macchina() {
+    static MacchinaWeb m;
+    return m;
+}
+
 SistemaWeb& sistema() {
-    static SistemaWeb s;
+    static SistemaWeb s(macchina());
     return s;
 }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "runtime/forma.h"
+#include "runtime/macchina.h"
 
 namespace vorbello::web {
 
@@ -27,8 +28,8 @@ class TimerWeb;
 class FinestraWeb : public forma::Forma {
 public:
     // Makes the window's elements, hidden, with the school's menu texts
-    // read from vorbello.ini beside the page.
-    FinestraWeb();
+    // read from vorbello.ini beside the page through the machine.
+    explicit FinestraWeb(Macchina& macchina);
     ~FinestraWeb() override;
 
     forma::Etichetta& etichetta(std::string_view nome) override;
@@ -79,6 +80,7 @@ private:
     std::map<std::string, std::unique_ptr<PulsanteWeb>, std::less<>> pulsanti_;
     std::map<std::string, std::unique_ptr<BarraWeb>, std::less<>> barre_;
     std::unique_ptr<TimerWeb> timer_;
+    Macchina& macchina_;
     struct Comando {
         std::string tipo; // empty: a change of the element nome
         std::string nome;
@@ -97,6 +99,7 @@ private:
 // after the current event.
 class SistemaWeb : public forma::Sistema {
 public:
+    explicit SistemaWeb(Macchina& macchina) : macchina_(macchina) {}
     std::unique_ptr<forma::Forma> nuovaForma() override;
     void poi(std::function<void()> passo) override;
 
@@ -109,10 +112,13 @@ public:
     }
 
 private:
+    Macchina& macchina_;
     FinestraWeb* attuale_ = nullptr;
     std::deque<std::function<void()>> passi_;
 };
 
+// The page's window system and its machine, one for the whole run.
 SistemaWeb& sistema();
+Macchina& macchina();
 
 } // namespace vorbello::web

@@ -5,6 +5,7 @@
 #include <emscripten.h>
 
 #include "runtime/generatore.h"
+#include "runtime/prove.h"
 #include "runtime/web/dialoghi_web.h"
 #include "runtime/web/forma_web.h"
 #include "runtime/web/piattaforma_web.h"
@@ -58,10 +59,14 @@ EMSCRIPTEN_KEEPALIVE void vb_poi() { web::sistema().eseguiPassi(); }
 } // extern "C"
 
 int main() {
-    static web::WebDialoghi dialoghi;
+    // The page is what ships: its edge (runtime/prove.h) is the machine and
+    // the dialogs themselves; a page has no environment to read anyway.
+    static web::WebDialoghi veri;
+    static Macchina& macchina = macchinaDelProgramma(web::macchina());
+    static Dialoghi& dialoghi = dialoghiDelProgramma(macchina, veri);
     static web::WebPiattaforma piattaforma;
     static Generatore generatore;
-    static Gioco gioco(web::sistema(), dialoghi, piattaforma, generatore, web::cartellaDati);
+    static Gioco gioco(web::sistema(), dialoghi, piattaforma, generatore, macchina);
     gioco.avvia();
     return 0;
 }

@@ -1,6 +1,6 @@
 // The page's side of the forms run time: it makes and changes the DOM
-// elements the C++ side asks for, shows its dialogs, fetches the files
-// beside the page, and reports the pupil's events back. Every text, number
+// elements the C++ side asks for, shows its dialogs, fetches the files the
+// machine asks for, and reports the pupil's events back. Every text, number
 // and rule comes from the C++ side (window/ and window/descrizione.h);
 // nothing here decides anything a pupil could notice. Texts are always set
 // as text (textContent, value, attributes), never as markup.
@@ -13,7 +13,8 @@ Module.pagina = (function () {
   var dialogoAperto = null; // the open dialog's state
   var ultimoTestoDialogo = "";
   var scala = 1;
-  var anticipati = new Map(); // file name -> the answer on its way
+  var anticipati = new Map(); // address -> the answer on its way
+  var scaricati = new Uint8Array(0); // the bytes of the last file fetched
 
   function el(tag, classe) {
     var e = document.createElement(tag);
@@ -450,26 +451,17 @@ Module.pagina = (function () {
     dialogo: dialogo,
     testoDialogo: function () { return ultimoTestoDialogo; },
     preparaDopo: function () { preparare = true; },
-    anticipa: function (nome, massimo) { anticipati.set(nome, richiesta(nome, massimo)); },
-    scaricaFile: function (nome, percorso, massimo) {
-      var r = anticipati.get(nome) || richiesta(nome, massimo);
-      anticipati.delete(nome);
-      return r.then(function (x) {
-        if (x.byte) {
-          FS.mkdirTree(percorso.slice(0, percorso.lastIndexOf("/")));
-          FS.writeFile(percorso, x.byte);
-        }
-        return x.stato;
-      });
+    anticipa: function (indirizzo, massimo) {
+      var chiave = new URL(indirizzo, document.baseURI).href;
+      anticipati.set(chiave, richiesta(chiave, massimo));
     },
-    fileGuasto: function (percorso, errore) {
-      FS.mkdirTree(percorso.slice(0, percorso.lastIndexOf("/")));
-      var nodo = FS.createFile(percorso.slice(0, percorso.lastIndexOf("/")),
-                               percorso.slice(percorso.lastIndexOf("/") + 1), null, true, true);
-      var ops = Object.assign({}, nodo.stream_ops);
-      ops.read = function () { throw new FS.ErrnoError(errore); };
-      nodo.stream_ops = ops;
+    scaricaFile: function (indirizzo, massimo) {
+      var chiave = new URL(indirizzo, document.baseURI).href;
+      var r = anticipati.get(chiave) || richiesta(chiave, massimo);
+      anticipati.delete(chiave);
+      return r.then(function (x) { scaricati = x.byte || new Uint8Array(0); return x.stato; });
     },
+    scaricati: function () { return scaricati; },
     fine: fine,
     avvia: function () {
       annuncio = document.getElementById("annuncio");
@@ -477,8 +469,7 @@ Module.pagina = (function () {
   };
 
   // A file beside the page, at most massimo bytes of it: {stato, byte}.
-  function richiesta(nome, massimo) {
-    var url = new URL(nome, document.baseURI).href;
+  function richiesta(url, massimo) {
     var controllo = new AbortController();
     var scadenza = setTimeout(function () { controllo.abort(); }, 10000);
     return fetch(url, { cache: "no-cache", signal: controllo.signal, redirect: "manual" }).then(function (r) {

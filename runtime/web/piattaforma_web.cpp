@@ -2,10 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
-#include <system_error>
 
-#include "records/record.h"
 #include "runtime/dialoghi.h"
 #include "runtime/web/dialoghi_web.h"
 #include "runtime/web/ponte.h"
@@ -47,24 +44,6 @@ void WebPiattaforma::erroreFatale(const std::string& messaggio) {
     if (inAttesa()) fineSubito(congedoJson());
     WebDialoghi().MsgBox(messaggio, msg::OKOnly + msg::Critical);
     congedo();
-}
-
-std::string scaricaAccanto(const std::string& nome, std::size_t massimo) {
-    const std::string percorso = cartellaPagina() + nome;
-    std::error_code nessuno;
-    std::filesystem::remove(percorso, nessuno); // what an earlier game fetched
-    const int stato = scaricaFile(nome, percorso, int(massimo) + 1);
-    const std::error_code e = erroreServer(stato);
-    if (e && e != std::errc::no_such_file_or_directory) {
-        std::filesystem::remove(percorso, nessuno);
-        fileGuasto(percorso, e.value());
-    }
-    return percorso;
-}
-
-std::string cartellaDati() {
-    for (const char* nome : {kFilePunti, kFileNome}) scaricaAccanto(nome, kMassimoByteRecord);
-    return cartellaPagina();
 }
 
 } // namespace vorbello::web

@@ -1,10 +1,7 @@
 #pragma once
 // The platform in a page: the time of day and the date of the pupil's
-// browser, a bell, the end of the game (a page cannot close itself), and
-// the page's folder as the data directory, whose files are fetched from
-// beside the page.
+// browser, a bell, and the end of the game (a page cannot close itself).
 
-#include <cstddef>
 #include <string>
 
 #include "runtime/piattaforma.h"
@@ -21,15 +18,5 @@ public:
     [[noreturn]] void End() override;
     void erroreFatale(const std::string& messaggio) override;
 };
-
-// The data directory: the page's folder (its URL, ending in "/"), with the
-// two record files fetched from beside the page as they are now. A missing
-// file is missing there; a file the server did not give is there but
-// cannot be read, for the reason the server gave.
-std::string cartellaDati();
-
-// Fetches one file from beside the page into the data directory, at most
-// massimo + 1 bytes of it, and gives its path there.
-std::string scaricaAccanto(const std::string& nome, std::size_t massimo);
 
 } // namespace vorbello::web

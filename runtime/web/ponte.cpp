@@ -34,16 +34,15 @@ EM_ASYNC_JS(int, js_dialogo, (const char* json), {
     return await Module.pagina.dialogo(JSON.parse(UTF8ToString(json)));
 });
 EM_JS(char*, js_testoDialogo, (), { return allocateUTF8(Module.pagina.testoDialogo()); });
-EM_ASYNC_JS(int, js_scaricaFile, (const char* nome, const char* percorso, int massimo), {
-    return await Module.pagina.scaricaFile(UTF8ToString(nome), UTF8ToString(percorso), massimo);
+EM_ASYNC_JS(int, js_scaricaFile, (const char* indirizzo, int massimo), {
+    return await Module.pagina.scaricaFile(UTF8ToString(indirizzo), massimo);
 });
+EM_JS(int, js_lunghezzaScaricati, (), { return Module.pagina.scaricati().length; });
+EM_JS(void, js_copiaScaricati, (char* dove), { HEAPU8.set(Module.pagina.scaricati(), dove); });
 EM_JS(void, js_anticipa, (const char* nome, int massimo), {
     Module.pagina.anticipa(UTF8ToString(nome), massimo);
 });
 EM_JS(void, js_preparaDopo, (), { Module.pagina.preparaDopo(); });
-EM_JS(void, js_fileGuasto, (const char* percorso, int errore), {
-    Module.pagina.fileGuasto(UTF8ToString(percorso), errore);
-});
 EM_ASYNC_JS(void, js_fine, (const char* json), {
     Module.pagina.fine(JSON.parse(UTF8ToString(json)));
     await new Promise(function() {}); // nothing of the game runs any more
@@ -97,15 +96,19 @@ int dialogo(const std::string& json, std::string* testoScritto) {
     return codice;
 }
 
-int scaricaFile(const std::string& nome, const std::string& percorso, int massimo) {
-    const Attesa aspetto;
-    return js_scaricaFile(nome.c_str(), percorso.c_str(), massimo);
+int scaricaFile(const std::string& indirizzo, std::size_t massimo, std::string& byte) {
+    int stato = 0;
+    {
+        const Attesa aspetto;
+        stato = js_scaricaFile(indirizzo.c_str(), int(massimo));
+    }
+    byte.assign(std::size_t(js_lunghezzaScaricati()), '\0');
+    if (!byte.empty()) js_copiaScaricati(byte.data());
+    return stato;
 }
 
 void anticipa(const std::string& nome, std::size_t massimo) { js_anticipa(nome.c_str(), int(massimo)); }
 void preparaDopoIlDipinto() { js_preparaDopo(); }
-
-void fileGuasto(const std::string& percorso, int errore) { js_fileGuasto(percorso.c_str(), errore); }
 
 bool inAttesa() { return attesa; }
 

@@ -57,17 +57,14 @@ std::string cartellaPagina(); // the URL of the page's folder, with "/"
 // the edit field's text in testoScritto.
 int dialogo(const std::string& json, std::string* testoScritto);
 
-// Fetches the file beside the page into the in-memory file system at
-// percorso (at most massimo bytes of it): the server's status, 0 when no
-// answer came.
-int scaricaFile(const std::string& nome, const std::string& percorso, int massimo);
-// Starts fetching the file beside the page (at most massimo bytes), for
-// the next scaricaFile of it.
+// Fetches the file at the address (at most massimo bytes of it) into
+// byte: the server's status, 0 when no answer came.
+int scaricaFile(const std::string& indirizzo, std::size_t massimo, std::string& byte);
+// Starts fetching the file at the address, or beside the page, (at most
+// massimo bytes), for the next scaricaFile of it.
 void anticipa(const std::string& nome, std::size_t massimo);
 // vb_prepara() runs once the next dialog has painted.
 void preparaDopoIlDipinto();
-// Puts at percorso a file that cannot be read: reading it fails with errore.
-void fileGuasto(const std::string& percorso, int errore);
 
 // Shows the end of the game, and never returns.
 [[noreturn]] void fine(const std::string& json);
