@@ -126,6 +126,11 @@ def gioca(c, s):
     controlla(c.js("document.querySelector('[data-nome=txtAnswer]').value") == "", "a letter is refused")
     giusto = risultato(c)
     c.scrivi("%d" % giusto)
+    c.invio(CTRL)
+    c.invio(ALT)
+    time.sleep(0.2)
+    controlla(etichetta(c, "lblMessage") == "" and etichetta(c, "lblScore2") == "0",
+              "before a verdict Ctrl+Enter and Alt+Enter do nothing")
     if SCHERMATE:
         c.schermata(os.path.join(SCHERMATE, "web-problema.png"))
     c.invio()
