@@ -44,6 +44,9 @@ def cartella_con(file):
 
 
 DIALOGO = "document.querySelector('dialog[open]')"
+# The game's window is there and shown, with no dialog over it (it is made
+# once the name prompt has painted, or when it shows).
+FINESTRA = "(function(){var f=document.getElementById('finestra'); return !!f && !f.hidden})()"
 
 
 def testo_dialogo(c):
@@ -70,7 +73,7 @@ def nome_e_saluto(c, nome):
     aspetta_dialogo(c, "vero campione")
     controlla(testo_dialogo(c) == " %s vediamo se sei un vero campione  " % nome, "the greeting names %s" % nome)
     c.invio()
-    c.aspetta("!document.getElementById('finestra').hidden && !%s" % DIALOGO, cosa="the game's window")
+    c.aspetta("%s && !%s" % (FINESTRA, DIALOGO), cosa="the game's window")
 
 
 def risultato(c):
@@ -266,7 +269,7 @@ def record_insoliti():
         controlla(testo.count("Non riesco") == 2 and s.url + "mirtal.txt" in testo and "il server non ha dato il file" in testo
                   and testo.endswith("Il gioco continua senza il record."), "both failures told in one message: %r" % testo)
         c.invio()
-        c.aspetta("!document.getElementById('finestra').hidden && !%s" % DIALOGO, cosa="the window after the message")
+        c.aspetta("%s && !%s" % (FINESTRA, DIALOGO), cosa="the window after the message")
         controlla(etichetta(c, "lblnome") == "" and etichetta(c, "lblpunti") == "", "the record labels empty")
     finally:
         c.chiudi()
