@@ -404,6 +404,7 @@ Module.pagina = (function () {
     b.onclick = function () { location.reload(); };
     var vecchia = document.getElementById("finestra");
     if (vecchia) vecchia.remove();
+    document.getElementById("contenitore").hidden = true;
     f.hidden = false; b.focus();
   }
 

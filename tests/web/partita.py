@@ -236,6 +236,8 @@ def gioca(c, s):
     c.aspetta("!document.getElementById('fine').hidden", cosa="the page's goodbye")
     controlla(not c.js("!!document.getElementById('finestra')"), "the game's window has gone")
     controlla(c.js("document.querySelector('#fine button').textContent") == "Gioca ancora", "it offers to play again")
+    if SCHERMATE:
+        c.schermata(os.path.join(SCHERMATE, "web-fine.png"))
     c.js("document.querySelector('#fine button').click()")
     aspetta_dialogo(c, "Come ti chiami?")
     controlla(True, "Gioca ancora starts again from the name prompt")
