@@ -259,6 +259,40 @@ def non_in_primo_piano(c, s):
     controlla(True, "back on the page the title reads Vorbellare")
 
 
+def avanza(c, ms):
+    """The page's clock moved on by ms of virtual time, at once."""
+    c.cmd("Emulation.setVirtualTimePolicy", policy="advance", budget=ms)
+    while not any(m.get("method") == "Emulation.virtualTimeBudgetExpired" for m in c.eventi):
+        c._evento(__import__("json").loads(c.ws.recv()))
+    c.eventi = [m for m in c.eventi if m.get("method") != "Emulation.virtualTimeBudgetExpired"]
+
+
+def tempo_scaduto(s):
+    """Fifteen minutes of the page's clock, run in virtual time: at the
+    time-out the question, then "Tempo scaduto", then the question once
+    more; then the clock stands."""
+    c = cdp.Chromium()
+    try:
+        c.cmd("Page.navigate", url=s.url)
+        nome_e_saluto(c, "Ada")
+        avanza(c, 15 * 60 * 1000 + 2500)  # the tick after 00:00:00 asks
+        aspetta_dialogo(c, "Vuoi veramente lasciarmi  ?")
+        controlla(etichetta(c, "lblconto") == "00:00:00", "the clock reached 00:00:00 and the question came")
+        c.invio()
+        avanza(c, 1500)
+        aspetta_dialogo(c, "Tempo scaduto")
+        controlla(True, "then Tempo scaduto")
+        c.invio()
+        aspetta_dialogo(c, "Vuoi veramente lasciarmi  ?")
+        c.invio()
+        c.aspetta("!%s" % DIALOGO, cosa="the last question answered No")
+        avanza(c, 3000)
+        controlla(not c.js("!!%s" % DIALOGO) and etichetta(c, "lblconto") == "00:00:00",
+                  "then the clock stands, with no dialog")
+    finally:
+        c.chiudi()
+
+
 def record_insoliti():
     """A record file that is missing, one too long, one the server fails."""
     d = cartella_con({"mirtal.txt": b"7" * 1025})
@@ -390,6 +424,7 @@ def principale():
             controlla(not [m for m in c.console if m.startswith("ECCEZIONE")], "no exception in the page: %r" % c.console)
         finally:
             c.chiudi()
+        tempo_scaduto(s)
     finally:
         s.chiudi()
     record_insoliti()
