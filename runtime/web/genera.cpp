@@ -1,12 +1,15 @@
-// Writes the page's files that carry the design's own facts (its title and
-// its colour): index.html from its template and the web app manifest. Run
-// under node at build time.
+// Writes the page's files that carry the design's own facts: index.html
+// from its template (the title, the colour), the web app manifest, and the
+// service worker's template with the names of the teacher's files beside
+// the page. Run under node at build time.
 
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <string>
 
+#include "records/record.h"
+#include "records/scuola.h"
 #include "runtime/web/ponte.h"
 #include "window/descrizione.h"
 #include "window/disegno.h"
@@ -23,16 +26,23 @@ std::string sostituisci(std::string s, const std::string& da, const std::string&
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::cerr << "uso: genera MODELLO INDEX MANIFESTO\n";
+    if (argc != 6) {
+        std::cerr << "uso: genera MODELLO INDEX MANIFESTO MODELLO_SW SW\n";
         return 2;
     }
-    std::ifstream modello(argv[1]);
-    std::string html((std::istreambuf_iterator<char>(modello)), std::istreambuf_iterator<char>());
+    const auto leggi = [](const char* percorso) {
+        std::ifstream f(percorso);
+        return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    };
+    std::string html = leggi(argv[1]);
     const std::string sfondo = web::css(disegno::kSfondo);
     html = sostituisci(html, "@TITOLO@", disegno::kTitoloApplicazione);
     html = sostituisci(html, "@SFONDO@", sfondo);
     std::ofstream(argv[2]) << html;
+
+    const std::string delMaestro =
+        web::Json::stringa(kFilePunti) + ", " + web::Json::stringa(kFileNome) + ", " + web::Json::stringa(kFileScuola);
+    std::ofstream(argv[5]) << sostituisci(leggi(argv[4]), "@DEL_MAESTRO@", delMaestro);
 
     const std::string icona = descrizione::kIconaApplicazione;
     using web::Json;
