@@ -291,6 +291,26 @@ def tempo_scaduto(s):
                   "then the clock stands, with no dialog")
     finally:
         c.chiudi()
+    # The pupil's own confirmation open when the time runs out: the clock
+    # counts under it to the end, the time-out waits for it to close and
+    # comes at the next tick, and never a second dialog over it.
+    c = cdp.Chromium()
+    try:
+        c.cmd("Page.navigate", url=s.url)
+        nome_e_saluto(c, "Ivo")
+        avanza(c, 15 * 60 * 1000 - 5000)
+        c.tasto("x", "KeyX", modificatori=ALT, vk=88)
+        aspetta_dialogo(c, "Vuoi veramente lasciarmi  ?")
+        avanza(c, 10000)
+        controlla(etichetta(c, "lblconto") == "00:00:00" and c.js("document.querySelectorAll('dialog[open]').length") == 1,
+                  "the clock ran out under the pupil's confirmation, and no dialog came over it")
+        c.invio()
+        c.aspetta("!%s" % DIALOGO, cosa="the confirmation answered No")
+        avanza(c, 1500)
+        aspetta_dialogo(c, "Vuoi veramente lasciarmi  ?")
+        controlla(True, "the time-out came at the next tick after it closed")
+    finally:
+        c.chiudi()
 
 
 def record_insoliti():
