@@ -60,7 +60,8 @@ Record leggiRecord(Macchina& macchina, const std::string& cartella) {
     };
     const auto leggi = [&](const std::string& percorso, std::string& testo) {
         Lettura l = Leggifiletxt(macchina, percorso);
-        if (riuscito(l.errore)) testo = std::move(l.testo);
+        // Shown in a label of one line: a control character is a blank.
+        if (riuscito(l.errore)) testo = controlliComeBianchi(l.testo);
     };
     const std::string punti = cartella + kFilePunti, nome = cartella + kFileNome;
     const bool cartellaPronta = riuscito(preparaCartella(macchina, cartella));

@@ -62,12 +62,14 @@ struct Lettura {
 };
 
 // Reads the whole file as bytes and gives its text (testoDaByte: UTF-8 with
-// or without its byte-order mark, UTF-16 with one, else Windows-1252). Only
+// or without its byte-order mark, UTF-16 with or without one, else
+// Windows-1252). Only
 // a regular file of at most kMassimoByteRecord bytes is read; nothing at the
 // path can make the reading wait.
 Lettura Leggifiletxt(Macchina& macchina, const std::string& nomefile);
 
-// What a start-up takes from the record files.
+// What a start-up takes from the record files: each file's text with its
+// control characters made blanks (controlliComeBianchi).
 struct Record {
     std::string punti;               // the points file's text, for lblpunti
     std::string nome;                // the name file's text, for lblnome

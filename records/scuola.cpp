@@ -42,9 +42,10 @@ Voci vociDa(std::string_view testo) {
         const std::string_view riga = senzaBianchi(testo.substr(0, a));
         testo.remove_prefix(a == std::string_view::npos ? testo.size() : a + 1);
         if (riga.starts_with('[')) {
+            // A header left unclosed is another section all the same.
             const auto chiusa = riga.find(']');
-            if (chiusa != std::string_view::npos)
-                nelMenu = ugualiSenzaMaiuscole(senzaBianchi(riga.substr(1, chiusa - 1)), kSezione);
+            nelMenu = chiusa != std::string_view::npos &&
+                      ugualiSenzaMaiuscole(senzaBianchi(riga.substr(1, chiusa - 1)), kSezione);
             continue;
         }
         const auto uguale = riga.find('=');

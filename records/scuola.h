@@ -9,14 +9,15 @@
 //   insegnante=maestra.rossi@collodi.example.it
 //
 // Only the [menu] section counts, and in it the lines key=text with the four
-// keys below (section and keys in any case); every other line is ignored.
+// keys below (section and keys in any case); every other line is ignored. A
+// line starting with "[" starts another section, closed or not.
 // The text is everything after the first "=", exactly as written (";", "#",
 // quotes, backslashes and "&" are text like any other), without the blanks
 // around it. The file is read as the record files are (testoDaByte: UTF-8
-// with or without its byte-order mark, UTF-16 with one, else
+// with or without its byte-order mark, UTF-16 with or without one, else
 // Windows-1252), and only when it is a regular file of at most
-// kMassimoByteScuola bytes. A missing file or key, or an empty text, keeps
-// the game's own text.
+// kMassimoByteScuola bytes. A missing file or key, or a text that is empty
+// or only looks empty (testoBreve), keeps the game's own text.
 
 #include <cstddef>
 #include <string>

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace vorbello {
 
@@ -91,7 +92,49 @@ std::string daUtf16(std::string_view byte, bool bigEndian) {
     return out;
 }
 
+// UTF-16 without a byte-order mark, by where its zero bytes stand: the
+// order of its bytes, if it is one.
+std::optional<bool> utf16SenzaBom(std::string_view byte) {
+    if (byte.size() < 2 || byte.size() % 2) return std::nullopt;
+    std::size_t primoZero = 0, secondoZero = 0; // units with only their first, or only their second, byte zero
+    for (std::size_t i = 0; i < byte.size(); i += 2) {
+        const bool a = byte[i] == 0, b = byte[i + 1] == 0;
+        if (a && !b) ++primoZero;
+        else if (b && !a) ++secondoZero;
+    }
+    const std::size_t unita = byte.size() / 2;
+    const auto tiene = [unita](std::size_t questo, std::size_t altro) {
+        return questo * 2 > unita && altro * 8 < questo;
+    };
+    if (tiene(secondoZero, primoZero)) return false; // little-endian: "A" is 41 00
+    if (tiene(primoZero, secondoZero)) return true;  // big-endian: "A" is 00 41
+    return std::nullopt;
+}
+
 } // namespace
+
+std::string controlliComeBianchi(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto b = static_cast<std::uint8_t>(utf8[i]);
+        const auto dopo = [&](std::size_t k) {
+            return i + k < utf8.size() ? static_cast<std::uint8_t>(utf8[i + k]) : 0;
+        };
+        if (b < 0x20 || b == 0x7F) {
+            out += ' ';
+        } else if (b == 0xC2 && dopo(1) >= 0x80 && dopo(1) < 0xA0) { // U+0080..U+009F
+            out += ' ';
+            ++i;
+        } else if (b == 0xE2 && dopo(1) == 0x80 && (dopo(2) == 0xA8 || dopo(2) == 0xA9)) { // U+2028, U+2029
+            out += ' ';
+            i += 2;
+        } else {
+            out += static_cast<char>(b);
+        }
+    }
+    return out;
+}
 
 std::string utf8DaUtf16(std::u16string_view testo) {
     const auto alta = [](char32_t u) { return u >= 0xD800 && u <= 0xDBFF; };
@@ -113,6 +156,7 @@ std::string testoDaByte(std::string_view byte) {
     if (byte.starts_with(kBomUtf8)) byte.remove_prefix(kBomUtf8.size());
     else if (byte.starts_with(kBomUtf16Le)) return daUtf16(byte.substr(kBomUtf16Le.size()), false);
     else if (byte.starts_with(kBomUtf16Be)) return daUtf16(byte.substr(kBomUtf16Be.size()), true);
+    else if (const auto bigEndian = utf16SenzaBom(byte)) return daUtf16(byte, *bigEndian);
     if (utf8Valido(byte)) return std::string(byte);
     return daWindows1252(byte);
 }

@@ -37,6 +37,22 @@ std::pair<char32_t, std::size_t> leggi(std::string_view s, std::size_t i) {
     return {c, n};
 }
 
+// What shows nothing on its own: controls, blanks of every width, the
+// zero-width characters, byte-order marks, direction marks, embeddings and
+// isolates, and the fillers and selectors that only change a neighbour.
+bool invisibile(char32_t c) {
+    return c <= 0x20 || (c >= 0x7F && c <= 0xA0) || c == 0xAD || c == 0x034F || c == 0x061C || c == 0x115F ||
+           c == 0x1160 || c == 0x1680 || c == 0x180E || (c >= 0x2000 && c <= 0x200F) || (c >= 0x2028 && c <= 0x202F) ||
+           (c >= 0x205F && c <= 0x206F) || c == 0x3000 || c == 0x3164 || (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFEFF ||
+           c == 0xFFA0 || (c >= 0xE0000 && c <= 0xE0FFF);
+}
+
+// The combining marks, which sit on the letter before them.
+bool combinante(char32_t c) {
+    return (c >= 0x0300 && c <= 0x036F) || (c >= 0x1AB0 && c <= 0x1AFF) || (c >= 0x1DC0 && c <= 0x1DFF) ||
+           (c >= 0x20D0 && c <= 0x20FF) || (c >= 0xFE20 && c <= 0xFE2F);
+}
+
 } // namespace
 
 std::string isolato(std::string_view utf8) {
@@ -66,20 +82,26 @@ std::string isolato(std::string_view utf8) {
 std::string testoBreve(std::string_view utf8, std::size_t massimo) {
     std::string riga;
     std::size_t contati = 0;
-    bool tagliato = false;
+    bool tagliato = false, visibile = false;
     for (std::size_t i = 0; i < utf8.size();) {
         const auto [c, n] = leggi(utf8, i);
-        if (contati == massimo) {
-            tagliato = true;
+        // An accent goes with the letter before it, and counts with it.
+        if (contati == massimo && !combinante(c)) {
+            for (std::size_t k = i; k < utf8.size() && !tagliato;) {
+                const auto [resto, m] = leggi(utf8, k);
+                tagliato = !invisibile(resto);
+                k += m;
+            }
             break;
         }
         if (c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0) || c == 0x2028 || c == 0x2029) riga += ' ';
         else riga.append(utf8.substr(i, n));
-        ++contati;
+        visibile = visibile || !invisibile(c);
+        if (!combinante(c)) ++contati;
         i += n;
     }
+    if (!visibile) return {};
     const auto inizio = riga.find_first_not_of(' ');
-    if (inizio == std::string::npos) return {};
     riga = riga.substr(inizio, riga.find_last_not_of(' ') - inizio + 1);
     return tagliato ? riga + "\xE2\x80\xA6" : riga; // U+2026 HORIZONTAL ELLIPSIS
 }

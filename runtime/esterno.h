@@ -18,8 +18,14 @@ std::string isolato(std::string_view utf8);
 
 // A short line of outside text, as UTF-8, for a place that holds one line:
 // control characters (line breaks, tabs) become blanks, blanks at either end
-// go, and a text longer than the most code points allowed is cut there with
-// an ellipsis. An invalid byte counts as one code point and is kept.
+// go, and a text longer than the most characters allowed is cut there with
+// an ellipsis. A character is a code point with the combining marks after
+// it, so that a letter keeps its accent; an invalid byte counts as one and
+// is kept. Where only blanks and other invisible characters (no-break and
+// ideographic spaces, zero-width characters, byte-order marks, direction
+// marks and isolates) would be cut, nothing is, and no ellipsis is added; a
+// text of such characters alone only looks like text, and gives an empty
+// one.
 std::string testoBreve(std::string_view utf8, std::size_t massimo);
 
 } // namespace vorbello

@@ -137,6 +137,31 @@ INSTANTIATE_TEST_SUITE_P(
         CasoTesto{"utf16_be", byte("\xFE\xFF\0M\0a\0r\0i\0a\0 \0\xF2\x20\xAC\0\r\0\n"),
                   "Maria \xC3\xB2\xE2\x82\xAC\r\n"},
         CasoTesto{"utf16_le_solo_bom", "\xFF\xFE", ""},
+        // Without its mark, as iconv -t UTF-16LE writes it, told by its zero
+        // bytes; an odd byte count, or zeros on both sides, is no UTF-16.
+        CasoTesto{"utf16_le_senza_bom",
+                  byte("4\0"
+                       "2\0"),
+                  "42"},
+        CasoTesto{"utf16_le_senza_bom_lettere", byte("M\0a\0r\0i\0a\0 \0\xF2\0\xAC\x20\r\0\n\0"),
+                  "Maria \xC3\xB2\xE2\x82\xAC\r\n"},
+        CasoTesto{"utf16_be_senza_bom",
+                  byte("\0N\0i\0"
+                       "c\0o\0l\0\xF2"),
+                  "Nicol\xC3\xB2"},
+        CasoTesto{"dispari_con_zeri",
+                  byte("4\0"
+                       "2\0"
+                       "0"),
+                  byte("4\0"
+                       "2\0"
+                       "0")},
+        CasoTesto{"zeri_da_entrambe_le_parti",
+                  byte("\0"
+                       "a"
+                       "b\0"),
+                  byte("\0"
+                       "ab\0")},
         CasoTesto{"utf16_le_coppia_surrogata", byte("\xFF\xFE\x3D\xD8\x00\xDE!\0"), "\xF0\x9F\x98\x80!"},
         CasoTesto{"utf16_be_coppia_surrogata", byte("\xFE\xFF\xD8\x3D\xDE\x00\0!"), "\xF0\x9F\x98\x80!"},
         CasoTesto{"utf16_alta_da_sola",
@@ -479,14 +504,14 @@ TEST_F(CartellaRecord, TheStartUpStepsGiveThePointsTheNameAndTheFailures) {
     scrivi(kFileNome, "Anna\n");
     const Record pieno = leggiRecord(sistema(), cartella);
     EXPECT_EQ(pieno.punti, "120");
-    EXPECT_EQ(pieno.nome, "Anna\n");
+    EXPECT_EQ(pieno.nome, "Anna "); // one line for the label
     EXPECT_TRUE(pieno.guasti.empty());
 
     fs::remove(radice / kFilePunti);
     fs::create_directory(radice / kFilePunti);
     const Record meta = leggiRecord(sistema(), cartella);
     EXPECT_EQ(meta.punti, "");
-    EXPECT_EQ(meta.nome, "Anna\n");
+    EXPECT_EQ(meta.nome, "Anna ");
     ASSERT_EQ(meta.guasti.size(), 1u);
     EXPECT_NE(meta.guasti[0].find(kFilePunti), std::string::npos);
 
@@ -494,6 +519,20 @@ TEST_F(CartellaRecord, TheStartUpStepsGiveThePointsTheNameAndTheFailures) {
     const Record senza = leggiRecord(sistema(), conSeparatore(cartella + "bloccato", kSeparatore));
     ASSERT_EQ(senza.guasti.size(), 1u); // the directory alone: the files are not tried
     EXPECT_NE(senza.guasti[0].find("cartella dei record"), std::string::npos);
+}
+
+// Every control character of a record file, C0 and C1 alike, is a blank in
+// the texts the labels get: a NUL would end the text a screen reader gets,
+// a line break would make the label two lines.
+TEST_F(CartellaRecord, ControlCharactersAreBlanks) {
+    scrivi(kFileNome, byte("Anna\0Rossi\tB\x7F\r\nC\xC2\x85\xC2\x9F\xE2\x80\xA8"
+                           "D"));
+    scrivi(kFilePunti, byte("\x01"
+                            "12\x1F"));
+    const Record r = leggiRecord(sistema(), cartella);
+    EXPECT_EQ(r.nome, "Anna Rossi B   C   D");
+    EXPECT_EQ(r.punti, " 12 ");
+    EXPECT_TRUE(r.guasti.empty());
 }
 
 // Data directories with letters beyond ASCII and paths longer than 128

@@ -136,6 +136,25 @@ INSTANTIATE_TEST_SUITE_P(
                  "Citt\xC3\xA0 \xE2\x80\x9C"
                  "Collodi\xE2\x80\x9D \xE2\x82\xAC",
                  "", ""},
+        // As iconv -t UTF-16LE and some Windows tools write it: no byte-order mark.
+        CasoMenu{"utf16_le_senza_bom", byte("[\0m\0e\0n\0u\0]\0\r\0\n\0s\0i\0t\0o\0=\0c\0i\0t\0t\0\xE0\0"), "", "",
+                 "citt\xC3\xA0", ""},
+        CasoMenu{"utf16_be_senza_bom", byte("\0[\0m\0e\0n\0u\0]\0\n\0s\0i\0t\0o\0=\x20\xAC\0!"), "", "",
+                 "\xE2\x82\xAC!", ""},
+        // Blanks and marks alone only look like a text: the game's stays.
+        CasoMenu{"solo_invisibili",
+                 "[menu]\nscuola=\xC2\xA0\xE3\x80\x80\xE2\x80\x8B\xEF\xBB\xBF\xE2\x80\x8F\xE2\x81\xA8\xE2\x81\xA9\n"
+                 "sito=\xE2\x80\x8E\xE2\x80\x8D\xE2\x81\xA0\x01\n",
+                 "", "", "", ""},
+        CasoMenu{"taglio_su_soli_bianchi",
+                 "[menu]\nscuola=" + std::string(kLunghezzaVoce, 'x') + "\xC2\xA0\xE3\x80\x80\x01", "",
+                 std::string(kLunghezzaVoce, 'x'), "", ""},
+        CasoMenu{"taglio_dopo_un_accento",
+                 "[menu]\nscuola=" + std::string(kLunghezzaVoce - 1, 'x') + "e\xCC\x81\xCC\xA3tto", "",
+                 std::string(kLunghezzaVoce - 1, 'x') + "e\xCC\x81\xCC\xA3\xE2\x80\xA6", "", ""},
+        CasoMenu{"nul_e_controlli_c1", byte("[menu]\nscuola=Anna\0Rossi\xC2\x85\tB\n"), "", "Anna Rossi  B", "", ""},
+        // A header left open starts another section all the same.
+        CasoMenu{"sezione_non_chiusa", "[menu]\nscuola=Collodi\n[altro\nsito=No\n", "", "Collodi", "", ""},
         CasoMenu{"binario", binario(), "", "", "", ""},
         CasoMenu{"binario_dopo_il_menu", "[menu]\nscuola=Collodi\n" + binario(), "", "Collodi", "", ""},
         CasoMenu{"vuoto", "", "", "", "", ""}),

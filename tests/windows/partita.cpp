@@ -42,6 +42,7 @@
 
 #include "records/record.h"
 #include "records/scuola.h"
+#include "runtime/codifica.h"
 #include "runtime/esterno.h"
 #include "runtime/win32/eventi.h"
 #include "tests/windows/pilota.h"
@@ -630,7 +631,8 @@ int spedito(const std::wstring& programma) {
     const std::wstring windows = cartellaWindows();
     const auto mostrato = [&](const wchar_t* nome) {
         const std::string percorso = stretto(windows + L"\\" + nome);
-        return largo(vorbello::isolato(vorbello::Leggifiletxt(vorbello::macchinaDelSistema(), percorso).testo));
+        return largo(vorbello::isolato(
+            vorbello::controlliComeBianchi(vorbello::Leggifiletxt(vorbello::macchinaDelSistema(), percorso).testo)));
     };
     const std::wstring punti = mostrato(L"mirtal.txt"), nome = mostrato(L"nmirtal.txt");
     const std::wstring altrove = cartellaVuota();
