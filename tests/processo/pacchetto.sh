@@ -68,6 +68,48 @@ sh "$lavoro/postrm" purge
 [ ! -e "$prova" ] || { echo "a purge left $prova" >&2; exit 1; }
 echo "record kept across upgrade and removal, gone at the purge"
 
+# A purge over a record that cannot be removed: what can go goes, what stays
+# is told with its reason, and the purge succeeds.
+purga_con_resti() { # DESCRIPTION COMMAND-PREFIX...: runs the purge, checks its status
+    local cosa=$1; shift
+    "$@" sh "$lavoro/postrm" purge 2>"$lavoro/purga.err" || { cat "$lavoro/purga.err" >&2; echo "$cosa: the purge failed" >&2; exit 1; }
+    cat "$lavoro/purga.err"
+}
+prepara_record() {
+    mkdir -p "$prova"
+    printf '42' >"$prova/mirtal.txt"
+    printf 'Maestra Bianchi' >"$prova/nmirtal.txt"
+}
+prepara_record
+if chattr +i "$prova/nmirtal.txt" 2>"$lavoro/chattr.err"; then
+    trap 'chattr -i "$prova/nmirtal.txt" 2>/dev/null; rm -rf "$lavoro"' EXIT
+    purga_con_resti "an immutable name file"
+    [ ! -e "$prova/mirtal.txt" ] || { echo "the purge left the points file, which it could remove" >&2; exit 1; }
+    [ "$(cat "$prova/nmirtal.txt")" = 'Maestra Bianchi' ] || { echo "the immutable file changed" >&2; exit 1; }
+    grep -qF "vorbello: $prova/nmirtal.txt resta: è immutabile (chattr +i)." "$lavoro/purga.err" &&
+        grep -qF "la cartella $prova resta" "$lavoro/purga.err" &&
+        ! grep -qF "$prova/mirtal.txt" "$lavoro/purga.err" ||
+        { echo "the purge did not say what it left and why" >&2; exit 1; }
+    chattr -i "$prova/nmirtal.txt"
+    echo "an immutable record file: left and told, the purge succeeded"
+else
+    echo "SKIPPED the immutable record file: chattr +i does not work here ($(cat "$lavoro/chattr.err"))"
+fi
+# The same logic wherever chattr is missing: a user who may not delete from
+# the directory runs the purge.
+rm -rf "$prova"
+prepara_record
+chmod 755 "$lavoro"
+purga_con_resti "a directory the script cannot delete from" setpriv --reuid=nobody --regid=nogroup --clear-groups --
+[ "$(cat "$prova/mirtal.txt")" = 42 ] && [ "$(cat "$prova/nmirtal.txt")" = 'Maestra Bianchi' ] ||
+    { echo "the record changed" >&2; exit 1; }
+for f in mirtal.txt nmirtal.txt; do
+    grep -qE "^vorbello: $prova/$f resta: .+\.$" "$lavoro/purga.err" ||
+        { echo "the purge did not say that $f was left" >&2; exit 1; }
+done
+grep -qF "la cartella $prova resta" "$lavoro/purga.err" || { echo "the purge did not say the directory stays" >&2; exit 1; }
+echo "a directory the purge cannot delete from: the record left and told, the purge succeeded"
+
 echo "== the packaged program carries no switch meant for tests"
 for variabile in VORBELLO_DATI VORBELLO_GUASTO_PROVA; do
     if grep -qa "$variabile" "$radice/usr/games/vorbello"; then
