@@ -16,7 +16,12 @@
 #   repaired, upgraded to the next version, replaced by another build of that
 #   version given a text with quotes, refused an older version, and removed:
 #   the record never changes, the menu file changes only when texts are
-#   given.
+#   given;
+# - the menu file never written through a link (a user can make the folder
+#   before the game is installed), the folder made with permissions that
+#   let users only read, and a menu file that cannot be written (a folder in
+#   its place at an upgrade, the file held open) never failing the
+#   installation: a warning in the log, the game installed and registered.
 #
 # The prefix is made anew at every run and used by every step: a permanent
 # component stays registered in a prefix for good, so an old prefix could
@@ -207,3 +212,89 @@ record_uguale "at the removal"
 echo "program, entry and shortcut gone; the record and the menu file stay"
 wine reg query "$chiave_eventi" >/dev/null 2>&1 && guasto "the event log's source is left: $(origine_eventi)"
 echo "the event log's source gone"
+
+# The menu file's safety, on a removed game: each case installs (or upgrades)
+# with a text given, which the action cannot or must not write.
+avviso() { # the log holds the action's warning about the menu file
+    grep -aqF 'Vorbello: avviso: il file del menu' "$lavoro/msiexec.log" ||
+        guasto "no warning about the menu file in the installer's log ($1)"
+}
+registrato() { # VERSION: installed and registered at that version
+    [ "$(voci)" = "Vorbello|$1|The Vorbello developers" ] || guasto "uninstall entries: $(voci)"
+    cmp -s "$programma" "$installato" || guasto "the program is not installed"
+}
+cartella_menu=$c/ProgramData/Vorbello
+bersaglio=$c/bersaglio
+mkdir -p "$bersaglio"
+
+echo "== a link in place of the menu folder, made before the installation"
+rm -rf "$cartella_menu"
+ln -s "$bersaglio" "$cartella_menu"
+msiexec "/i \"$(finestre "$msi_ricostruito")\" SCUOLA=\"Attraverso il collegamento\" /qn"
+registrato "$versione_nuova"
+avviso "a linked folder"
+[ -z "$(ls -A "$bersaglio")" ] || guasto "the menu file was written through the linked folder: $(ls "$bersaglio")"
+[ -L "$cartella_menu" ] || guasto "the link was replaced"
+msiexec "/x \"$(finestre "$msi_ricostruito")\" /qn"
+echo "installed and registered; nothing written through the link; the warning in the log"
+
+echo "== a link in place of the menu file"
+rm "$cartella_menu"
+mkdir "$cartella_menu"
+printf 'del sistema\r\n' >"$bersaglio/altro.ini"
+ln -s "$bersaglio/altro.ini" "$menu"
+msiexec "/i \"$(finestre "$msi_ricostruito")\" SCUOLA=\"Attraverso il collegamento\" /qn"
+registrato "$versione_nuova"
+avviso "a linked file"
+[ "$(cat "$bersaglio/altro.ini")" = $'del sistema\r' ] && [ -L "$menu" ] ||
+    guasto "the menu file was written through the link"
+[ "$(ls -A "$cartella_menu")" = vorbello.ini ] || guasto "the menu folder holds more: $(ls -A "$cartella_menu")"
+msiexec "/x \"$(finestre "$msi_ricostruito")\" /qn"
+echo "installed and registered; the linked file untouched"
+
+echo "== a folder in place of the menu file, at an upgrade"
+rm "$menu"
+msiexec "/i \"$(finestre "$msi")\" /qn"
+mkdir "$menu"
+msiexec "/i \"$(finestre "$msi_nuovo")\" SCUOLA=\"Non si scrive\" /qn"
+registrato "$versione_nuova"
+avviso "a folder in place of the file"
+[ -d "$menu" ] || guasto "the folder in place of the menu file was replaced"
+avvia
+msiexec "/x \"$(finestre "$msi_nuovo")\" /qn"
+echo "upgraded and registered; the folder left as it was"
+
+echo "== the menu file held open by another program"
+rmdir "$menu"
+printf '[menu]\r\nscuola=Aperto\r\n' >"$menu"
+cp "$menu" "$lavoro/tenuto"
+wine "$aiuto" tieni 'C:\ProgramData\Vorbello\vorbello.ini' 30 >"$lavoro/tieni.txt" &
+tiene=$!
+for _ in $(seq 100); do grep -q aperto "$lavoro/tieni.txt" 2>/dev/null && break; sleep 0.1; done
+grep -q aperto "$lavoro/tieni.txt" || guasto "the file could not be held open"
+msiexec "/i \"$(finestre "$msi_ricostruito")\" SCUOLA=\"Non si scrive\" /qn"
+registrato "$versione_nuova"
+avviso "a file held open"
+kill "$tiene" 2>/dev/null || true
+wait "$tiene" 2>/dev/null || true
+cmp -s "$lavoro/tenuto" "$menu" || guasto "the file held open changed"
+[ ! -e "$menu.nuovo" ] || guasto "the new file was left behind"
+msiexec "/x \"$(finestre "$msi_ricostruito")\" /qn"
+echo "installed and registered; the file held open left as it was"
+
+echo "== the menu folder: only the system and the administrators write in it"
+# The action gives the folder the access list
+# D:P(A;OICI;FA;;;SY)(A;OICI;FA;;;BA)(A;OICI;0x1200a9;;;BU). wine keeps of an
+# access list only what the Unix permissions of the owner and of others can
+# hold (users other than the owner are others there): a folder that anyone
+# could write in, made before the game, lets only its owner write afterwards.
+for caso in nuova "fatta da un utente"; do
+    rm -rf "$cartella_menu"
+    [ "$caso" = nuova ] || { mkdir "$cartella_menu"; chmod 777 "$cartella_menu"; }
+    msiexec "/i \"$(finestre "$msi_ricostruito")\" SCUOLA=\"Permessi\" /qn"
+    grep -q '^scuola=Permessi' "$menu" || guasto "the menu file was not written ($caso)"
+    modo=$(stat -c %a "$cartella_menu")
+    [ $((8#$modo & 8#702)) = $((8#700)) ] || guasto "the menu folder ($caso) has the permissions $modo: others may write"
+    msiexec "/x \"$(finestre "$msi_ricostruito")\" /qn"
+done
+echo "a new folder and one made beforehand by anyone: only its owner writes in it"

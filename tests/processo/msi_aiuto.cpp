@@ -11,12 +11,19 @@
 //   msi_aiuto collegamento LNK
 //       reads the shortcut, prints its target, starts that program as the
 //       shortcut says (folder, arguments) and waits for its first window;
-//       prints the window's title and the program's path, then ends it.
+//       prints the window's title and the program's path, then ends it;
+//   msi_aiuto permessi PATH
+//       prints whether the path is a reparse point (a link or a junction),
+//       as "collegamento sì|no", and its access list in SDDL ("dacl ...");
+//   msi_aiuto tieni FILE SECONDI
+//       opens the file as an editor that locks it does (no sharing), prints
+//       "aperto", and holds it that long.
 
 #include <windows.h>
 #include <msi.h>
 #include <shlobj.h>
 #include <shobjidl.h>
+#include <sddl.h>
 
 #include <string>
 
@@ -147,12 +154,49 @@ int collegamento(const wchar_t* lnk) {
     return stato;
 }
 
+int permessi(const wchar_t* percorso) {
+    HANDLE h = CreateFileW(percorso, READ_CONTROL | FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                           OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return errore(L"non apro " + std::wstring(percorso));
+    BY_HANDLE_FILE_INFORMATION info{};
+    GetFileInformationByHandle(h, &info);
+    scrivi(std::wstring(L"collegamento ") + (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT ? L"sì" : L"no"));
+    wchar_t finale[MAX_PATH] = L"";
+    GetFinalPathNameByHandleW(h, finale, MAX_PATH, FILE_NAME_NORMALIZED);
+    scrivi(L"percorso " + std::wstring(finale));
+    DWORD n = 0;
+    GetKernelObjectSecurity(h, DACL_SECURITY_INFORMATION, nullptr, 0, &n);
+    std::string descrittore(n, '\0');
+    wchar_t* sddl = nullptr;
+    if (n && GetKernelObjectSecurity(h, DACL_SECURITY_INFORMATION, descrittore.data(), n, &n) &&
+        ConvertSecurityDescriptorToStringSecurityDescriptorW(descrittore.data(), SDDL_REVISION_1,
+                                                             DACL_SECURITY_INFORMATION, &sddl, nullptr)) {
+        scrivi(L"dacl " + std::wstring(sddl));
+        LocalFree(sddl);
+    } else {
+        scrivi(L"dacl ?");
+    }
+    CloseHandle(h);
+    return 0;
+}
+
+int tieni(const wchar_t* file, const wchar_t* secondi) {
+    HANDLE h = CreateFileW(file, GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return errore(L"non apro " + std::wstring(file));
+    scrivi(L"aperto");
+    Sleep(static_cast<DWORD>(_wtoi(secondi)) * 1000);
+    CloseHandle(h);
+    return 0;
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t* argv[]) {
     if (argc == 3 && std::wstring(argv[1]) == L"comando") return comando(argv[2]);
     if (argc == 4 && std::wstring(argv[1]) == L"installa") return installa(argv[2], argv[3]);
     if (argc == 3 && std::wstring(argv[1]) == L"collegamento") return collegamento(argv[2]);
-    scrivi(L"uso: msi_aiuto comando FILE | installa MSI FILE | collegamento LNK");
+    if (argc == 3 && std::wstring(argv[1]) == L"permessi") return permessi(argv[2]);
+    if (argc == 4 && std::wstring(argv[1]) == L"tieni") return tieni(argv[2], argv[3]);
+    scrivi(L"uso: msi_aiuto comando FILE | installa MSI FILE | collegamento LNK | permessi PATH | tieni FILE SECONDI");
     return 2;
 }
