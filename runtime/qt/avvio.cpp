@@ -4,6 +4,7 @@
 #include <QList>
 #include <QMutex>
 #include <QScreen>
+#include <QTimer>
 #include <xcb/xcb.h>
 
 #include <cstdio>
@@ -16,7 +17,12 @@ namespace vorbello {
 
 namespace {
 
-constexpr auto kAttesaBus = std::chrono::milliseconds(2000);
+// Each answer of a bus is waited for at most a second, and none past two
+// seconds from the start: the name prompt comes within three whatever the
+// buses do.
+constexpr auto kRispostaBus = std::chrono::milliseconds(1000);
+constexpr auto kAvvioBus = std::chrono::milliseconds(2000);
+Scadenze scadenze;
 constexpr int kProfonditaMinima = 16;
 
 void dici(const QByteArray& riga) {
@@ -86,13 +92,17 @@ void scalaAlmenoUno() {
              ") taglierebbe i controlli del gioco: il gioco la prende come 1.");
 }
 
+QByteArray rigaMuto(BusMuto muto) {
+    return QByteArray(muto == BusMuto::Sessione ? "il bus di sessione del desktop" : "il bus dell'accessibilità") +
+           " non risponde: il gioco parte senza il collegamento ai lettori di schermo.";
+}
+
 // Where a bus is silent, the program runs with no bus at all: an address that
 // fails at once.
 void senzaBus(BusMuto muto) {
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     qunsetenv("AT_SPI_BUS_ADDRESS");
-    dici(QByteArray(muto == BusMuto::Sessione ? "il bus di sessione del desktop" : "il bus dell'accessibilità") +
-         " non risponde: il gioco parte senza il collegamento ai lettori di schermo.");
+    dici(rigaMuto(muto));
 }
 
 EsitoBus esitoBus;
@@ -102,25 +112,76 @@ bool conPonte() {
     return piattaforma.startsWith("xcb") || piattaforma.startsWith("wayland"); // no bridge elsewhere
 }
 
+// The environment's value of a bus variable before a relay took its place,
+// given back once Qt has connected, for the programs the game starts.
+struct Variabile {
+    const char* nome;
+    bool cambiata = false, data = false;
+    QByteArray valore;
+};
+Variabile variabileSessione{"DBUS_SESSION_BUS_ADDRESS", false, false, {}};
+Variabile variabileAccessibilita{"AT_SPI_BUS_ADDRESS", false, false, {}};
+
+// Qt's own connection to the bus goes through the game's relay, which cuts
+// off a bus late with an answer while the game starts.
+std::string conStaffetta(Variabile* v, const std::string& indirizzo, BusMuto chi, const std::string& accessibilita = {},
+                         const std::string& staffettaAccessibilita = {}) {
+    const std::string relay = staffetta(
+        indirizzo, chi, scadenze, [](BusMuto muto) { dici(rigaMuto(muto)); }, accessibilita, staffettaAccessibilita);
+    if (relay.empty() || !v) return relay;
+    if (!v->cambiata) {
+        v->cambiata = true;
+        v->data = qEnvironmentVariableIsSet(v->nome);
+        v->valore = qgetenv(v->nome);
+    }
+    qputenv(v->nome, QByteArray::fromStdString(relay));
+    return relay;
+}
+
+void restituisci(Variabile& v) {
+    if (!v.cambiata) return;
+    if (v.data) qputenv(v.nome, v.valore);
+    else qunsetenv(v.nome);
+}
+
 // Qt's screen-reader bridge, and the global menu's check, connect to the
 // session bus when the first widget is made, and the bridge to the
 // accessibility bus: each would wait without end on a bus that takes the
-// connection and never answers. GTK's own bridge, which the GTK theme would
-// start while QApplication is built, is left off: it would wait the same
-// way, and it only shows the screen reader an empty second application, the
-// game's windows being Qt's.
+// connection and never answers, or that answered the game's own check and
+// then stalls. The buses are asked first; where they answer, Qt reaches
+// them through the game's relays (an accessibility bus found through the
+// launcher is named to Qt directly, so that the bridge joins it at once).
+// GTK's own bridge, which the GTK theme would start while QApplication is
+// built, is left off: it would wait the same way, and it only shows the
+// screen reader an empty second application, the game's windows being Qt's.
 void busCheRispondono() {
     if (qgetenv("NO_AT_BRIDGE").isEmpty()) qputenv("NO_AT_BRIDGE", "1");
     if (!conPonte()) return;
-    esitoBus = esaminaBus(kAttesaBus);
-    if (esitoBus.muto != BusMuto::Nessuno) senzaBus(esitoBus.muto);
+    esitoBus = esaminaBus(scadenze);
+    if (esitoBus.muto != BusMuto::Nessuno) {
+        senzaBus(esitoBus.muto);
+        return;
+    }
+    // An accessibility bus named in the environment is named to Qt as its
+    // relay; one that the launcher gives is named so in the launcher's
+    // answer, which Qt asks for once its event loop runs (Qt 6.4's bridge
+    // never joins a bus named in the environment by the program itself).
+    std::string relayAccessibilita;
+    if (!esitoBus.accessibilita.empty())
+        relayAccessibilita =
+            conStaffetta(qEnvironmentVariableIsSet("AT_SPI_BUS_ADDRESS") ? &variabileAccessibilita : nullptr,
+                         esitoBus.accessibilita, BusMuto::Accessibilita);
+    if (!esitoBus.sessione.empty())
+        conStaffetta(&variabileSessione, esitoBus.sessione, BusMuto::Sessione,
+                     qEnvironmentVariableIsSet("AT_SPI_BUS_ADDRESS") ? std::string() : esitoBus.accessibilita,
+                     relayAccessibilita);
 }
 
 // On X11 the bridge also joins the accessibility bus named on the root
 // window (AT_SPI_BUS, set by the launcher for programs run as another user),
 // once the session bus has answered.
 void busDelloSchermo() {
-    if (!conPonte() || esitoBus.muto != BusMuto::Nessuno || !esitoBus.sessione) return;
+    if (!conPonte() || esitoBus.muto != BusMuto::Nessuno || esitoBus.sessione.empty()) return;
     const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     xcb_connection_t* x = x11 ? x11->connection() : nullptr;
     if (!x) return;
@@ -139,8 +200,8 @@ void busDelloSchermo() {
         indirizzo.assign(static_cast<const char*>(xcb_get_property_value(valore)),
                          static_cast<std::size_t>(xcb_get_property_value_length(valore)));
     std::free(valore);
-    if (!indirizzo.empty() && indirizzo != esitoBus.accessibilita && !risponde(indirizzo, kAttesaBus))
-        senzaBus(BusMuto::Accessibilita);
+    if (indirizzo.empty() || indirizzo == esitoBus.accessibilita) return;
+    if (!risponde(indirizzo, scadenze)) senzaBus(BusMuto::Accessibilita);
 }
 
 } // namespace
@@ -168,6 +229,7 @@ QByteArray fattoriAlmenoUno(const QByteArray& fattori) {
 }
 
 void preparaAvvio() {
+    scadenze = {kRispostaBus, std::chrono::steady_clock::now() + kAvvioBus};
     scegliPiattaforma();
     // Without any window system Qt would only fail: said at once.
     if (qgetenv("QT_QPA_PLATFORM").isEmpty() && qgetenv("DISPLAY").isEmpty() && qgetenv("WAYLAND_DISPLAY").isEmpty())
@@ -184,6 +246,13 @@ void avvioRiuscito() {
         fermati("lo schermo mostra " + QByteArray::number(bit) + " bit di colore e il gioco ne vuole almeno " +
                 QByteArray::number(kProfonditaMinima) + ": va scelta una profondità di colore maggiore.");
     busDelloSchermo();
+    // The first turn of the event loop is the name prompt's: Qt's
+    // connections are made by then.
+    QTimer::singleShot(0, [] {
+        fineAvvioBus();
+        restituisci(variabileSessione);
+        restituisci(variabileAccessibilita);
+    });
     rilascia();
 }
 

@@ -14,9 +14,10 @@ namespace vorbello {
 //   places it and tells it that it was minimised; Wayland where only Wayland
 //   is; a QT_QPA_PLATFORM already set is the user's own choice;
 // - a scale factor below 1 is taken as 1;
-// - a session bus or accessibility bus that gives no answer within two
-//   seconds leaves the game without the screen-reader bridge, instead of
-//   stopping its start;
+// - a session bus or accessibility bus late with an answer (each answer
+//   within a second, none past two seconds from the start), at the game's
+//   own check or to Qt's own connection, leaves the game without the
+//   screen-reader bridge, instead of stopping its start;
 // - Qt's messages are held until avvioRiuscito(): where no window system can
 //   be reached, one Italian line is all that is said, and the program ends
 //   with status 1.

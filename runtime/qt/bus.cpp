@@ -20,6 +20,9 @@ int millisecondiFino(Orologio::time_point fine) {
     return static_cast<int>(std::clamp<long long>(resta, 0, INT_MAX));
 }
 
+// When the answer owed from now on is late.
+Orologio::time_point entro(const Scadenze& s) { return std::min(Orologio::now() + s.risposta, s.fine); }
+
 std::string variabile(const char* nome) {
     const char* valore = std::getenv(nome);
     return valore ? valore : "";
@@ -62,11 +65,12 @@ public:
     // Connects, authenticates and says Hello to the bus before the deadline.
     // The authentication is driven here a step at a time: left to itself,
     // libdbus would wait for it without end.
-    Esito apri(const std::string& indirizzo, Orologio::time_point fine) {
+    Esito apri(const std::string& indirizzo, const Scadenze& scadenze) {
         c_ = dbus_connection_open_private(indirizzo.c_str(), &errore_);
         dbus_error_free(&errore_);
         if (!c_) return Esito::Assente;
         dbus_connection_set_exit_on_disconnect(c_, false);
+        const auto fine = entro(scadenze);
         while (!dbus_connection_get_is_authenticated(c_)) {
             if (!dbus_connection_get_is_connected(c_)) return Esito::Assente;
             const int resta = millisecondiFino(fine);
@@ -75,7 +79,7 @@ public:
         }
         DBusMessage* risposta = nullptr;
         const Esito esito =
-            chiama(DBUS_SERVICE_DBUS, DBUS_PATH_DBUS, DBUS_INTERFACE_DBUS, "Hello", {}, {}, fine, risposta);
+            chiama(DBUS_SERVICE_DBUS, DBUS_PATH_DBUS, DBUS_INTERFACE_DBUS, "Hello", {}, {}, scadenze, risposta);
         if (risposta) dbus_message_unref(risposta);
         return esito;
     }
@@ -84,7 +88,7 @@ public:
     // deadline (the caller releases it). An error reply is an answer too. A
     // service that is not running is never started by the call.
     Esito chiama(const char* servizio, const char* oggetto, const char* interfaccia, const char* metodo,
-                 const std::string& primo, const std::string& secondo, Orologio::time_point fine,
+                 const std::string& primo, const std::string& secondo, const Scadenze& scadenze,
                  DBusMessage*& risposta) {
         risposta = nullptr;
         DBusMessage* richiesta = dbus_message_new_method_call(servizio, oggetto, interfaccia, metodo);
@@ -94,8 +98,8 @@ public:
             const char* testo = argomento->c_str();
             if (!argomento->empty()) dbus_message_append_args(richiesta, DBUS_TYPE_STRING, &testo, DBUS_TYPE_INVALID);
         }
-        risposta =
-            dbus_connection_send_with_reply_and_block(c_, richiesta, std::max(1, millisecondiFino(fine)), &errore_);
+        risposta = dbus_connection_send_with_reply_and_block(c_, richiesta,
+                                                             std::max(1, millisecondiFino(entro(scadenze))), &errore_);
         dbus_message_unref(richiesta);
         if (risposta) return Esito::Risponde;
         const bool muto =
@@ -145,9 +149,9 @@ bool veroIn(DBusMessage* risposta, const char* nome) {
 // A call whose reply is kept only for reading one value.
 template <typename Lettura>
 Esito leggi(Connessione& c, const char* servizio, const char* oggetto, const char* interfaccia, const char* metodo,
-            const std::string& primo, const std::string& secondo, Orologio::time_point fine, Lettura lettura) {
+            const std::string& primo, const std::string& secondo, const Scadenze& scadenze, Lettura lettura) {
     DBusMessage* risposta = nullptr;
-    const Esito esito = c.chiama(servizio, oggetto, interfaccia, metodo, primo, secondo, fine, risposta);
+    const Esito esito = c.chiama(servizio, oggetto, interfaccia, metodo, primo, secondo, scadenze, risposta);
     if (risposta) {
         lettura(risposta);
         dbus_message_unref(risposta);
@@ -160,39 +164,38 @@ constexpr const char* kOggettoLanciatore = "/org/a11y/bus";
 
 } // namespace
 
-EsitoBus esaminaBus(std::chrono::milliseconds attesa) {
+EsitoBus esaminaBus(const Scadenze& scadenze) {
     EsitoBus esito;
     esito.accessibilita = variabile("AT_SPI_BUS_ADDRESS");
     if (const std::string sessione = indirizzoSessione(); !sessione.empty()) {
-        const auto fine = Orologio::now() + attesa;
         Connessione c;
-        const Esito aperta = c.apri(sessione, fine);
-        if (aperta == Esito::Muto) return {BusMuto::Sessione, false, {}};
-        esito.sessione = aperta == Esito::Risponde;
-        if (esito.sessione && esito.accessibilita.empty()) {
+        const Esito aperta = c.apri(sessione, scadenze);
+        if (aperta == Esito::Muto) return {BusMuto::Sessione, {}, {}};
+        if (aperta == Esito::Risponde) esito.sessione = sessione;
+        if (!esito.sessione.empty() && esito.accessibilita.empty()) {
             // As Qt's bridge does: the launcher's bus, where the launcher runs
             // and says that accessibility is wanted. The launcher's state in
             // one call, which a launcher that is not running answers at once
             // through the bus with an error.
             bool voluta = false;
             if (leggi(c, kLanciatore, kOggettoLanciatore, DBUS_INTERFACE_PROPERTIES, "GetAll", "org.a11y.Status", {},
-                      fine, [&](DBusMessage* r) {
+                      scadenze, [&](DBusMessage* r) {
                           voluta = !variabile("QT_LINUX_ACCESSIBILITY_ALWAYS_ON").empty() ||
                                    veroIn(r, "ScreenReaderEnabled") || veroIn(r, "IsEnabled");
                       }) == Esito::Muto)
-                return {BusMuto::Accessibilita, true, {}};
-            if (voluta && leggi(c, kLanciatore, kOggettoLanciatore, kLanciatore, "GetAddress", {}, {}, fine,
+                return {BusMuto::Accessibilita, esito.sessione, {}};
+            if (voluta && leggi(c, kLanciatore, kOggettoLanciatore, kLanciatore, "GetAddress", {}, {}, scadenze,
                                 [&](DBusMessage* r) { esito.accessibilita = testoDi(r); }) == Esito::Muto)
-                return {BusMuto::Accessibilita, true, {}};
+                return {BusMuto::Accessibilita, esito.sessione, {}};
         }
     }
-    if (!esito.accessibilita.empty() && !risponde(esito.accessibilita, attesa)) esito.muto = BusMuto::Accessibilita;
+    if (!esito.accessibilita.empty() && !risponde(esito.accessibilita, scadenze)) esito.muto = BusMuto::Accessibilita;
     return esito;
 }
 
-bool risponde(const std::string& indirizzo, std::chrono::milliseconds attesa) {
+bool risponde(const std::string& indirizzo, const Scadenze& scadenze) {
     Connessione c;
-    return c.apri(indirizzo, Orologio::now() + attesa) != Esito::Muto;
+    return c.apri(indirizzo, scadenze) != Esito::Muto;
 }
 
 } // namespace vorbello

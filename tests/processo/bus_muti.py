@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """The desktop session's message buses cannot stop the start: the real
 program is started with a session bus, or an accessibility bus, that takes the
-connection and never answers, and its name prompt and then its window must
+connection and never answers, or that answers the game's own check and then
+stalls Qt's own connection, and its name prompt and then its window must
 show all the same, with one Italian line on standard error saying that the game runs without the
 screen-reader bridge. With buses that answer, nothing is said.
 
@@ -69,6 +70,62 @@ class Muto:
                         return
         except OSError:
             return
+
+    def chiudi(self):
+        self.ascolto.close()
+        for c in self.presi:
+            c.close()
+
+
+class Ingrato:
+    """A bus that answers the game's own check and then stalls: the first
+    connection is carried to a real bus and back, every later one (Qt's own)
+    is taken and then left without an answer, at once or, with
+    `autentica`, after the authentication."""
+
+    def __init__(self, percorso, destinazione, autentica):
+        self.indirizzo = "unix:path=" + percorso
+        self.destinazione = destinazione[len("unix:path="):].split(",")[0]
+        self.presi = []
+        self.ascolto = socket.socket(socket.AF_UNIX)
+        self.ascolto.bind(percorso)
+        self.ascolto.listen(64)
+        self.autentica = autentica
+        threading.Thread(target=self._accetta, daemon=True).start()
+
+    def _accetta(self):
+        primo = True
+        while True:
+            try:
+                c, _ = self.ascolto.accept()
+            except OSError:
+                return
+            self.presi.append(c)
+            if primo:
+                primo = False
+                vero = socket.socket(socket.AF_UNIX)
+                vero.connect(self.destinazione)
+                self.presi.append(vero)
+                for da, a in ((c, vero), (vero, c)):
+                    threading.Thread(target=self._porta, args=(da, a), daemon=True).start()
+            elif self.autentica:
+                threading.Thread(target=Muto._autentica, args=(c,), daemon=True).start()
+
+    @staticmethod
+    def _porta(da, a):
+        try:
+            while True:
+                pezzo = da.recv(65536)
+                if not pezzo:
+                    break
+                a.sendall(pezzo)
+        except OSError:
+            pass
+        for s in (da, a):
+            try:
+                s.shutdown(socket.SHUT_RDWR)
+            except OSError:
+                pass
 
     def chiudi(self):
         self.ascolto.close()
@@ -248,7 +305,34 @@ def main():
                     lambda: subprocess.run(["xprop", "-root", "-remove", "AT_SPI_BUS"], check=True))
         return prepara
 
+    def ingrato(nome, destinazione, autentica):
+        """A fresh bus of Ingrato's kind for one case: it counts connections."""
+        def prepara():
+            bus = Ingrato(percorso("%s-%d" % (nome, len(ingrati))), destinazione, autentica)
+            ingrati.append(bus)
+            if nome == "sessione":
+                return {"DBUS_SESSION_BUS_ADDRESS": bus.indirizzo}, bus.chiudi
+            if nome == "lanciatore":
+                lanciatore = Lanciatore(sessione.indirizzo, bus.indirizzo)
+
+                def chiudi():
+                    lanciatore.chiudi()
+                    bus.chiudi()
+                return {"DBUS_SESSION_BUS_ADDRESS": sessione.indirizzo}, chiudi
+            return ({"DBUS_SESSION_BUS_ADDRESS": sessione.indirizzo, "AT_SPI_BUS_ADDRESS": bus.indirizzo},
+                    bus.chiudi)
+        return prepara
+    ingrati = []
+
     casi = [
+        ("a session bus that answers the game's check, then takes Qt's connection and never answers",
+         ingrato("sessione", sessione.indirizzo, False), [RIGA_SESSIONE]),
+        ("a session bus that answers the game's check, then authenticates Qt and never answers its Hello",
+         ingrato("sessione", sessione.indirizzo, True), [RIGA_SESSIONE]),
+        ("an accessibility bus that answers the game's check, then authenticates Qt and stalls",
+         ingrato("accessibilita", accessibilita.indirizzo, True), [RIGA_ACCESSIBILITA]),
+        ("the launcher's accessibility bus answering the game's check, then stalling Qt",
+         ingrato("lanciatore", accessibilita.indirizzo, True), [RIGA_ACCESSIBILITA]),
         ("a session bus that takes the connection and never answers",
          solo({"DBUS_SESSION_BUS_ADDRESS": muto.indirizzo}), [RIGA_SESSIONE]),
         ("a session bus that authenticates and never answers Hello",
