@@ -121,7 +121,7 @@ std::string controlliComeBianchi(std::string_view utf8) {
         const auto dopo = [&](std::size_t k) {
             return i + k < utf8.size() ? static_cast<std::uint8_t>(utf8[i + k]) : 0;
         };
-        if (b < 0x20 || b == 0x7F) {
+        if ((b < 0x20 && b != '\n' && b != '\r') || b == 0x7F) {
             out += ' ';
         } else if (b == 0xC2 && dopo(1) >= 0x80 && dopo(1) < 0xA0) { // U+0080..U+009F
             out += ' ';

@@ -22,10 +22,11 @@ namespace vorbello {
 //   Windows-1252 ("ANSI"), one character per byte.
 std::string testoDaByte(std::string_view byte);
 
-// The text, as UTF-8, with each control character (C0 and C1, NUL, tab and
-// line breaks included, and DEL) and each line or paragraph separator made
-// a blank, one for one: what a label shows and a screen reader gets, never
-// cut short by a NUL nor broken into lines.
+// The text, as UTF-8, with each control character (C0 and C1, NUL and tab
+// included, and DEL) and each line or paragraph separator made a blank, one
+// for one: what a label shows and a screen reader gets, never cut short by a
+// NUL. Line breaks (CR and LF) stay as the file holds them: a record file
+// that ends in one gives a caption that ends in it.
 std::string controlliComeBianchi(std::string_view utf8);
 
 // UTF-16 code units as UTF-8, surrogate pairs included; an unpaired

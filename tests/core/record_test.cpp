@@ -504,14 +504,14 @@ TEST_F(CartellaRecord, TheStartUpStepsGiveThePointsTheNameAndTheFailures) {
     scrivi(kFileNome, "Anna\n");
     const Record pieno = leggiRecord(sistema(), cartella);
     EXPECT_EQ(pieno.punti, "120");
-    EXPECT_EQ(pieno.nome, "Anna "); // one line for the label
+    EXPECT_EQ(pieno.nome, "Anna\n"); // the line break as the file holds it
     EXPECT_TRUE(pieno.guasti.empty());
 
     fs::remove(radice / kFilePunti);
     fs::create_directory(radice / kFilePunti);
     const Record meta = leggiRecord(sistema(), cartella);
     EXPECT_EQ(meta.punti, "");
-    EXPECT_EQ(meta.nome, "Anna ");
+    EXPECT_EQ(meta.nome, "Anna\n");
     ASSERT_EQ(meta.guasti.size(), 1u);
     EXPECT_NE(meta.guasti[0].find(kFilePunti), std::string::npos);
 
@@ -522,15 +522,15 @@ TEST_F(CartellaRecord, TheStartUpStepsGiveThePointsTheNameAndTheFailures) {
 }
 
 // Every control character of a record file, C0 and C1 alike, is a blank in
-// the texts the labels get: a NUL would end the text a screen reader gets,
-// a line break would make the label two lines.
+// the texts the labels get (a NUL would end the text a screen reader gets);
+// line breaks stay.
 TEST_F(CartellaRecord, ControlCharactersAreBlanks) {
     scrivi(kFileNome, byte("Anna\0Rossi\tB\x7F\r\nC\xC2\x85\xC2\x9F\xE2\x80\xA8"
                            "D"));
     scrivi(kFilePunti, byte("\x01"
                             "12\x1F"));
     const Record r = leggiRecord(sistema(), cartella);
-    EXPECT_EQ(r.nome, "Anna Rossi B   C   D");
+    EXPECT_EQ(r.nome, "Anna Rossi B \r\nC   D");
     EXPECT_EQ(r.punti, " 12 ");
     EXPECT_TRUE(r.guasti.empty());
 }

@@ -140,12 +140,12 @@ TEST_F(Partita, TheRecordIsShownAsTheFilesHoldIt) {
 }
 
 // A name file in UTF-16 without its byte-order mark, with a NUL and a line
-// break: the label gets the name, whole and on one line.
+// break: the label gets the name whole, the NUL as a blank.
 TEST_F(Partita, ARecordsControlCharactersAreShownAsBlanks) {
     std::ofstream(dir.radice / kFileNome, std::ios::binary)
         << std::string("M\0a\0r\0i\0a\0\0\0R\0o\0s\0s\0i\0\r\0\n\0", 26);
     avvia();
-    EXPECT_EQ(f().e("lblnome").caption, "Maria Rossi  ");
+    EXPECT_EQ(f().e("lblnome").caption, "Maria Rossi\r\n");
 }
 
 TEST_F(Partita, ARecordFailureIsToldOnceUnderAStillClock) {

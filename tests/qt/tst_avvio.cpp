@@ -180,9 +180,8 @@ void TestAvvio::recordLabels_data() {
     QTest::addColumn<QString>("lblnome");
     QTest::newRow("120 e Anna") << QByteArray("120") << QByteArray("Anna") << "120"
                                 << "Anna";
-    // A label holds one line: a line break, like every control character, is a blank.
-    QTest::newRow("a capo") << QByteArray("120\r\n") << QByteArray("Anna\n") << "120  "
-                            << "Anna ";
+    QTest::newRow("a capo") << QByteArray("120\r\n") << QByteArray("Anna\n") << "120\r\n"
+                            << "Anna\n";
     QTest::newRow("Windows-1252") << QByteArray("99") << QByteArray("Nicol\xF2 \x80") << "99"
                                   << "Nicolò €";
     QTest::newRow("UTF-8") << QByteArray("7") << QByteArray("Niccol\xC3\xB2") << "7"
