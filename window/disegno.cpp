@@ -1,5 +1,8 @@
 #include "window/disegno.h"
 
+#include <stdexcept>
+#include <string>
+
 namespace vorbello::disegno {
 
 namespace {
@@ -207,7 +210,8 @@ const std::vector<Controllo> kControlli{
      .puntatore = Puntatore::Icona,
      .nomeAccessibile = "Nuovo calcolo",
      .descrizione = "Propone un nuovo calcolo",
-     .abilitato = false},
+     .abilitato = false,
+     .facce = {Figura::Sorride, Figura::Seria, Figura::Ride}},
     {.nome = "cmdExit",
      .tipo = TipoControllo::Pulsante,
      .L = 7080,
@@ -220,7 +224,8 @@ const std::vector<Controllo> kControlli{
      .suggerimento = "Ti prego resta ancora, forse riuscirai a farmi uscire ",
      .puntatore = Puntatore::Freccia,
      .nomeAccessibile = "Esci",
-     .descrizione = "Esci dal gioco"},
+     .descrizione = "Esci dal gioco",
+     .facce = {Figura::Divieto, Figura::Divieto, Figura::Divieto}},
     {.nome = "Label12",
      .tipo = TipoControllo::Etichetta,
      .L = 360,
@@ -260,5 +265,11 @@ const std::vector<Controllo> kControlli{
      .colore = kViola,
      .adatta = true},
 };
+
+const Controllo& controllo(std::string_view nome) {
+    for (const Controllo& c : kControlli)
+        if (nome == c.nome) return c;
+    throw std::logic_error("Il disegno non ha il controllo " + std::string(nome));
+}
 
 } // namespace vorbello::disegno

@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "exercises/tipi.h"
@@ -40,6 +41,14 @@ inline constexpr Carattere kCarattereFinestra{"MS Sans Serif", 18, true};
 // the text pointer and the arrow.
 enum class Puntatore { Finestra, Icona, Testo, Freccia };
 
+// The game's pictures (assets/): each window system renders its own.
+enum class Figura { Nessuna, Sorride, Seria, Ride, Divieto, Cronometro };
+
+// A graphical button's picture in each state.
+struct Facce {
+    Figura normale = Figura::Nessuna, disabilitata = Figura::Nessuna, premuta = Figura::Nessuna;
+};
+
 struct Controllo {
     const char* nome;
     TipoControllo tipo;
@@ -57,7 +66,11 @@ struct Controllo {
     const char* nomeAccessibile = nullptr;
     const char* descrizione = nullptr;
     bool abilitato = true; // enabled at creation
+    Facce facce{};         // a graphical button's pictures
 };
+
+// The design's row of a control; std::logic_error where it has none.
+const Controllo& controllo(std::string_view nome);
 
 extern const std::vector<Controllo> kControlli;
 
@@ -99,6 +112,7 @@ inline constexpr int kLineaDa = 2760, kLineaA = 4440, kLineaY = 840, kLineaSpess
 
 // Image1: the stopwatch at its own size.
 inline constexpr int kImmagineL = 8880, kImmagineT = 1920, kImmagineLato = 480;
+inline constexpr Figura kImmagineFigura = Figura::Cronometro;
 inline constexpr const char* kImmagineSuggerimento = "Clicca sotto di me per impostare il Timer";
 inline constexpr const char* kImmagineNome = "Cronometro";
 inline constexpr const char* kLineaNome = "Linea di frazione";

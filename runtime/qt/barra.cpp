@@ -4,33 +4,33 @@
 #include <algorithm>
 
 #include "exercises/tipi.h"
+#include "window/vista.h"
 #include "runtime/qt/colori.h"
 
 namespace vorbello {
 
-using disegno::kTwipPerPixel;
-
-Barra::Barra(const disegno::RigaBarra& riga, QWidget* parent) : QWidget(parent) {
+Barra::Barra(const disegno::RigaBarra& riga, QWidget* parent) : QWidget(parent), riga_(riga) {
     setObjectName(QString::fromLatin1(riga.nome));
     setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::NoFocus);
-    setAccessibleName(QStringLiteral("Barra da A a B"));
-    const std::size_t n = riga.sinistre.size();
-    segmenti_.resize(n);
-    int destra = 0;
-    for (std::size_t k = 0; k < n; ++k) {
-        Segmento& s = segmenti_[k];
+    setAccessibleName(QString::fromUtf8(vista::kNomeBarra));
+    for (const vista::Segmento& d : vista::segmenti(riga)) {
+        Segmento s;
         s.barra_ = this;
-        s.sinistra_ = riga.sinistre[k];
-        s.larghezza_ = (k == 0 || k + 1 == n) ? riga.larghezzaEstremi : riga.larghezza;
-        s.bordo_ = riga.bordo.value_or(kTestoFinestra);
-        s.riempimento_ = (k == 0 && riga.primo) ? *riga.primo : riga.riempimento;
-        destra = std::max(destra, s.sinistra_ + s.larghezza_);
+        s.sinistra_ = d.posto.L;
+        s.larghezza_ = d.posto.W;
+        s.bordo_ = d.bordo;
+        s.riempimento_ = d.riempimento;
+        segmenti_.push_back(s);
     }
-    const int sinistra = riga.sinistre.front();
-    setGeometry(sinistra / kTwipPerPixel, disegno::kBarraTop / kTwipPerPixel,
-                (destra - sinistra + kTwipPerPixel - 1) / kTwipPerPixel + 1,
-                (disegno::kBarraAltezza + kTwipPerPixel - 1) / kTwipPerPixel + 1);
+    setScala({});
+}
+
+void Barra::setScala(const vista::Scala& scala) {
+    scala_ = scala;
+    const vista::Rettangolo r = vista::rettangolo(vista::contornoBarra(riga_), scala);
+    setGeometry(r.L, r.T, r.W, r.H);
+    update();
 }
 
 void Barra::Segmento::setVisible(bool v) {
@@ -66,17 +66,19 @@ void Barra::cambiato() {
 QRectF Barra::rettangolo(const Segmento& s) const {
     // Twips to pixels, relative to the bar, kept fractional so that a
     // high-DPI screen places every edge where the twips say.
-    const double x = (s.sinistra_ - segmenti_.front().sinistra_) / double(kTwipPerPixel);
-    return QRectF(x, 0, s.larghezza_ / double(kTwipPerPixel), disegno::kBarraAltezza / double(kTwipPerPixel));
+    const double twip = scala_.dpi / 1440.0;
+    const double x = (s.sinistra_ - segmenti_.front().sinistra_) * twip;
+    return QRectF(x, 0, s.larghezza_ * twip, disegno::kBarraAltezza * twip);
 }
 
 void Barra::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    const int bordo = scala_.pixel(vista::kBordoSegmento);
     for (const Segmento& s : segmenti_) {
         if (!s.visibile_) continue;
         const QRectF r = rettangolo(s);
         p.fillRect(r, qcolore(s.bordo_));
-        p.fillRect(r.adjusted(1, 1, -1, -1), qcolore(s.riempimento_));
+        p.fillRect(r.adjusted(bordo, bordo, -bordo, -bordo), qcolore(s.riempimento_));
     }
 }
 

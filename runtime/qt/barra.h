@@ -10,6 +10,7 @@
 
 #include "runtime/colore.h"
 #include "window/disegno.h"
+#include "window/vista.h"
 
 namespace vorbello {
 
@@ -43,6 +44,9 @@ public:
     const Segmento& operator()(int i) const { return segmenti_.at(std::size_t(i - 1)); }
     int Count() const { return int(segmenti_.size()); }
 
+    // The scale it is placed and drawn at (96: the design's pixels).
+    void setScala(const vista::Scala& scala);
+
     // How many segments show the counted colour.
     int pieni() const;
 
@@ -53,6 +57,8 @@ private:
     void cambiato();
     QRectF rettangolo(const Segmento& s) const;
 
+    const disegno::RigaBarra& riga_;
+    vista::Scala scala_;
     std::vector<Segmento> segmenti_;
 };
 

@@ -23,6 +23,7 @@
 #include "runtime/qt/immagini.h"
 #include "runtime/qt/riga.h"
 #include "runtime/qt/trova.h"
+#include "window/vista.h"
 
 namespace vorbello {
 
@@ -197,9 +198,9 @@ void Finestra::costruisci() {
     // in a design font only when the window is prepared.
     superficie->setFont(carattere(kCarattereFinestra));
     collegaControlli(superficie);
-    std::vector<RigaEtichette::Membro> rigaRecord;
+    std::vector<vorbello::Etichetta*> rigaRecord;
     for (const MembroRiga& m : kRigaRecord)
-        rigaRecord.push_back({trovaControllo<vorbello::Etichetta>(superficie, m.nome), m.riducibile});
+        rigaRecord.push_back(trovaControllo<vorbello::Etichetta>(superficie, m.nome));
     new RigaEtichette(std::move(rigaRecord), superficie);
     annuncio_ = new Annuncio(superficie);
 }
@@ -264,9 +265,8 @@ void Finestra::nuovaCasella(const Controllo& c, QWidget* superficie) {
 }
 
 void Finestra::nuovoPulsante(const Controllo& c, QWidget* superficie) {
-    auto* b = new vorbello::Pulsante(superficie);
+    auto* b = new vorbello::Pulsante(c, superficie);
     comeDaDisegno(b, c);
-    b->setFaccia(qcolore(*c.sfondo));
     b->setText(QString::fromUtf8(c.testo));
     b->setEnabled(c.abilitato);
     pulsanti_[c.nome] = std::make_unique<PulsanteQt>(*b);
@@ -281,7 +281,7 @@ void Finestra::comeDaDisegno(QWidget* w, const Controllo& c) {
     w->setGeometry(pixel(c.L), pixel(c.T), pixel(c.W), pixel(c.H));
     if (c.suggerimento) w->setToolTip(QString::fromUtf8(c.suggerimento));
     if (c.nomeAccessibile) w->setAccessibleName(QString::fromUtf8(c.nomeAccessibile));
-    if (c.descrizione) w->setAccessibleDescription(QString::fromUtf8(c.descrizione));
+    if (const char* d = vista::descrizione(c)) w->setAccessibleDescription(QString::fromUtf8(d));
     switch (c.puntatore) {
     case Puntatore::Finestra: break;
     case Puntatore::Icona: conPuntatoreIcona_.push_back(w); break;
@@ -296,8 +296,6 @@ void Finestra::collegaControlli(QWidget* superficie) {
     txtAnswer = trovaControllo<vorbello::Casella>(superficie, "txtAnswer");
     cmdNext = trovaControllo<vorbello::Pulsante>(superficie, "cmdNext");
     cmdExit = trovaControllo<vorbello::Pulsante>(superficie, "cmdExit");
-    cmdNext->setImmagini(immagini::kSorride, immagini::kSeria, immagini::kRide);
-    cmdExit->setImmagini(immagini::kDivieto, immagini::kDivieto, immagini::kDivieto);
     for (vorbello::Pulsante* p : {cmdNext, cmdExit}) {
         const std::string nome = p->objectName().toStdString();
         connect(p, &QAbstractButton::clicked, this,
@@ -381,7 +379,7 @@ void Finestra::preparaFinestra(bool primoDipinto) {
     centralWidget()->setCursor(immagini::puntatore(immagini::kPilota, rapporto));
     const QCursor puntatoreIcona = immagini::puntatore(immagini::kPuntatoreIcona, rapporto);
     for (QWidget* w : conPuntatoreIcona_) w->setCursor(puntatoreIcona);
-    Image1->setPixmap(immagini::immagine(immagini::kCronometro, pixel(kImmagineLato), rapporto));
+    Image1->setPixmap(immagini::immagine(immagini::risorsa(kImmagineFigura), pixel(kImmagineLato), rapporto));
     cmdNext->preparaImmagini();
     cmdExit->preparaImmagini();
     txtAnswer->preparaTesto();

@@ -9,6 +9,18 @@
 
 namespace vorbello::immagini {
 
+QString risorsa(disegno::Figura figura) {
+    switch (figura) {
+    case disegno::Figura::Sorride: return kSorride;
+    case disegno::Figura::Seria: return kSeria;
+    case disegno::Figura::Ride: return kRide;
+    case disegno::Figura::Divieto: return kDivieto;
+    case disegno::Figura::Cronometro: return kCronometro;
+    case disegno::Figura::Nessuna: break;
+    }
+    return {};
+}
+
 QPixmap immagine(const QString& risorsa, int lato, qreal rapporto) {
     static QHash<QString, QPixmap> fatte;
     const QString chiave =

@@ -8,6 +8,8 @@
 #include <QPixmap>
 #include <QString>
 
+#include "window/disegno.h"
+
 namespace vorbello::immagini {
 
 inline const QString kIcona = QStringLiteral(":/assets/icona.svg");
@@ -18,6 +20,9 @@ inline const QString kSeria = QStringLiteral(":/assets/faccia_seria.svg");
 inline const QString kRide = QStringLiteral(":/assets/faccia_ride.svg");
 inline const QString kDivieto = QStringLiteral(":/assets/divieto.svg");
 inline const QString kCronometro = QStringLiteral(":/assets/cronometro.svg");
+
+// The resource of one of the design's pictures; empty for none.
+QString risorsa(disegno::Figura figura);
 
 // The picture at the logical size given, for the device-pixel ratio given.
 QPixmap immagine(const QString& risorsa, int lato, qreal rapporto);

@@ -2,88 +2,52 @@
 
 #include <QPainter>
 
+#include "runtime/qt/colori.h"
 #include "runtime/qt/immagini.h"
 
 namespace vorbello {
 
 namespace {
-constexpr int kLatoImmagine = 32;
-constexpr int kSpazio = 2;
-constexpr int kMargineFuoco = 3; // from the button's edge to the focus mark
-constexpr int kSpessoreFuoco = 2;
+QRect qrett(const vista::Rettangolo& r) { return QRect(r.L, r.T, r.W, r.H); }
 } // namespace
 
-Pulsante::Pulsante(QWidget* parent) : QAbstractButton(parent) {
+Pulsante::Pulsante(const disegno::Controllo& c, QWidget* parent)
+    : QAbstractButton(parent),
+      c_(c),
+      faccia_(qcolore(c.sfondo.value_or(0x00C0C0C0))) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void Pulsante::setFaccia(const QColor& colore) {
-    faccia_ = colore;
-    update();
-}
-
-void Pulsante::setImmagini(const QString& normale, const QString& disabilitata, const QString& premuta) {
-    normale_ = normale;
-    disabilitata_ = disabilitata;
-    premuta_ = premuta;
+void Pulsante::setScala(const vista::Scala& scala) {
+    scala_ = scala;
     update();
 }
 
 QString Pulsante::immagineAttuale() const {
-    if (!isEnabled()) return disabilitata_;
-    return isDown() ? premuta_ : normale_;
+    return immagini::risorsa(vista::figuraPulsante(c_, isEnabled(), isDown()));
 }
 
 void Pulsante::preparaImmagini() const {
-    for (const QString& risorsa : {normale_, disabilitata_, premuta_})
-        if (!risorsa.isEmpty()) immagini::immagine(risorsa, kLatoImmagine, devicePixelRatioF());
+    const int lato = scala_.pixel(vista::kAspettoPulsante.latoImmagine);
+    for (disegno::Figura f : {c_.facce.normale, c_.facce.disabilitata, c_.facce.premuta})
+        if (const QString r = immagini::risorsa(f); !r.isEmpty()) immagini::immagine(r, lato, devicePixelRatioF());
 }
 
 void Pulsante::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    const QRect r = rect();
-    const bool giu = isDown();
-    p.fillRect(r, faccia_);
-
-    // A black outline and a raised bevel inside it, sunken while pressed.
-    const QColor chiaro = faccia_.lighter(170), scuro = faccia_.darker(200);
-    p.setPen(Qt::black);
-    p.drawRect(r.adjusted(0, 0, -1, -1));
-    const QRect dentro = r.adjusted(1, 1, -2, -2);
-    p.setPen(giu ? scuro : chiaro);
-    p.drawLine(dentro.topLeft(), dentro.topRight());
-    p.drawLine(dentro.topLeft(), dentro.bottomLeft());
-    p.setPen(giu ? chiaro : scuro);
-    p.drawLine(dentro.bottomLeft(), dentro.bottomRight());
-    p.drawLine(dentro.topRight(), dentro.bottomRight());
-
+    p.fillRect(rect(), faccia_);
     const QFontMetrics metrica(font());
-    const int altezzaTesto = metrica.height();
-    const int blocco = kLatoImmagine + kSpazio + altezzaTesto;
-    const int spostamento = giu ? 1 : 0;
-    const int alto = (r.height() - blocco) / 2 + spostamento;
-    const QString risorsa = immagineAttuale();
-    if (!risorsa.isEmpty()) {
-        const QPixmap immagine = immagini::immagine(risorsa, kLatoImmagine, devicePixelRatioF());
-        p.drawPixmap((r.width() - kLatoImmagine) / 2 + spostamento, alto, immagine);
-    }
-    const QRect testo(spostamento, alto + kLatoImmagine + kSpazio, r.width(), altezzaTesto);
+    const vista::PostiPulsante posti =
+        vista::postiPulsante(c_, width(), height(), metrica.height(), isDown(), hasFocus(), scala_);
+    for (const vista::Tratto& t : posti.cornice) p.fillRect(qrett(t.posto), qcolore(t.colore));
+    if (const QString risorsa = immagineAttuale(); !risorsa.isEmpty())
+        p.drawPixmap(posti.immagine.L, posti.immagine.T,
+                     immagini::immagine(risorsa, posti.immagine.W, devicePixelRatioF()));
     p.setPen(isEnabled() ? palette().color(QPalette::ButtonText)
                          : palette().color(QPalette::Disabled, QPalette::ButtonText));
-    p.drawText(testo, Qt::AlignHCenter | Qt::AlignTop | Qt::TextShowMnemonic, text());
-
-    // The focus mark: a black ring inside the outline, drawn whenever the
-    // button has the focus, however it came there. Black stands out from
-    // both faces (green and cyan, above 15:1) and from the window's light
-    // yellow; the style's own mark showed only after Tab and, on these faces,
-    // at about 1.3:1.
-    if (hasFocus()) {
-        p.setPen(QPen(Qt::black, kSpessoreFuoco, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        p.setBrush(Qt::NoBrush);
-        const int margine = kMargineFuoco + kSpessoreFuoco / 2;
-        p.drawRect(QRectF(r).adjusted(margine, margine, -margine, -margine));
-    }
+    p.drawText(qrett(posti.testo), Qt::AlignHCenter | Qt::AlignTop | Qt::TextShowMnemonic, text());
+    for (const vista::Tratto& t : posti.fuoco) p.fillRect(qrett(t.posto), qcolore(t.colore));
 }
 
 } // namespace vorbello

@@ -1,24 +1,27 @@
 #pragma once
-// A graphical command button: it paints its face colour and its current
-// picture centred above its caption. The caption's ampersand marks the access
-// key, which is underlined.
+// A graphical command button, drawn as window/vista.h describes it: its face
+// colour, outline and bevel, its current picture centred above its caption,
+// and the focus ring whenever it has the focus, however the focus came
+// there. The caption's ampersand marks the access key, which is underlined.
 
 #include <QAbstractButton>
 #include <QColor>
+
+#include "window/disegno.h"
+#include "window/vista.h"
 
 namespace vorbello {
 
 class Pulsante : public QAbstractButton {
     Q_OBJECT
 public:
-    explicit Pulsante(QWidget* parent);
+    Pulsante(const disegno::Controllo& controllo, QWidget* parent);
 
-    void setFaccia(const QColor& colore);
     QColor faccia() const { return faccia_; }
+    // The scale its look is drawn at (96: the design's pixels).
+    void setScala(const vista::Scala& scala);
 
-    // Pictures for the normal, disabled and pressed states, as resources.
-    void setImmagini(const QString& normale, const QString& disabilitata, const QString& premuta);
-    // The picture shown in the current state.
+    // The picture shown in the current state, as a resource.
     QString immagineAttuale() const;
     // Draws the pictures of every state now, for a first paint without delay.
     void preparaImmagini() const;
@@ -27,8 +30,9 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
+    const disegno::Controllo& c_;
     QColor faccia_;
-    QString normale_, disabilitata_, premuta_;
+    vista::Scala scala_;
 };
 
 } // namespace vorbello

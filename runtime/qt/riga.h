@@ -1,15 +1,13 @@
 #pragma once
-// A line of labels that read left to right, laid out again whenever one of
-// them measures a new caption, by the rule of window/disposizione.h: the
-// labels after a growing one move right and keep their distance from it, and
-// where the window's width ends the labels that may give way are cut. The
-// design's places and widths are those the labels have when the line is
-// made, before any of them has measured its caption.
+// The record line (disegno::kRigaRecord), laid out again whenever one of its
+// labels measures a new caption, by the core's rule (vista::disponiRigaRecord):
+// the labels after a growing one move right and keep their distance from it,
+// and where the window's width ends the labels that may give way are cut.
 
 #include <QObject>
 #include <vector>
 
-#include "window/disposizione.h"
+#include "window/vista.h"
 
 namespace vorbello {
 
@@ -18,20 +16,16 @@ class Etichetta;
 class RigaEtichette : public QObject {
     Q_OBJECT
 public:
-    struct Membro {
-        Etichetta* etichetta;
-        bool riducibile; // may be cut where the window ends
-    };
-    // The line's labels in their order, on the window's surface, which owns
-    // the line.
-    RigaEtichette(std::vector<Membro> membri, QWidget* superficie);
+    // The line's labels in the design's order, on the window's surface,
+    // which owns the line.
+    RigaEtichette(std::vector<Etichetta*> etichette, QWidget* superficie);
 
+    void setScala(const vista::Scala& scala);
     void disponi();
 
 private:
-    std::vector<Membro> membri_;
-    std::vector<VoceRiga> voci_; // the design's places and widths
-    QWidget* superficie_;
+    std::vector<Etichetta*> etichette_;
+    vista::Scala scala_;
 };
 
 } // namespace vorbello

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "runtime/win32/risorse.h"
 #include "runtime/win32/testo.h"
 
 namespace vorbello::win32 {
@@ -50,6 +51,18 @@ HICON Aspetto::icona(int risorsa, int lato) {
     auto* icona = static_cast<HICON>(
         LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(risorsa), IMAGE_ICON, lato, lato, LR_DEFAULTCOLOR));
     return immagini_.emplace(chiave, Icona(icona)).first->second.get();
+}
+
+HICON Aspetto::figura(disegno::Figura figura, int lato) {
+    switch (figura) {
+    case disegno::Figura::Sorride: return icona(IDI_SORRIDE, lato);
+    case disegno::Figura::Seria: return icona(IDI_SERIA, lato);
+    case disegno::Figura::Ride: return icona(IDI_RIDE, lato);
+    case disegno::Figura::Divieto: return icona(IDI_DIVIETO, lato);
+    case disegno::Figura::Cronometro: return icona(IDI_CRONOMETRO, lato);
+    case disegno::Figura::Nessuna: break;
+    }
+    return nullptr;
 }
 
 HCURSOR Aspetto::puntatore(int risorsa) {

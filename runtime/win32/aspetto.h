@@ -12,6 +12,7 @@
 #include "runtime/colore.h"
 #include "runtime/win32/gdi.h"
 #include "window/disegno.h"
+#include "window/vista.h"
 
 namespace vorbello::win32 {
 
@@ -25,19 +26,25 @@ public:
     explicit Aspetto(UINT dpi);
 
     UINT dpi() const { return dpi_; }
+    vista::Scala misure() const { return {double(dpi_)}; }
     // Twips (1440 to the inch) to pixels at this DPI, rounded.
-    int px(int twip) const { return MulDiv(twip, int(dpi_), 1440); }
+    int px(int twip) const { return misure().twip(twip); }
     // Pixels at 96 DPI to pixels at this DPI.
-    int scala(int pixel96) const { return MulDiv(pixel96, int(dpi_), 96); }
-    // A control's design rectangle in the window's client area, in pixels.
-    RECT rettangolo(const disegno::Controllo& c) const {
-        return {px(c.L), px(c.T), px(c.L) + px(c.W), px(c.T) + px(c.H)};
+    int scala(int pixel96) const { return misure().pixel(pixel96); }
+    // A rectangle in twips, as pixels at this DPI in the window's client area.
+    RECT rettangolo(const vista::Rettangolo& twip) const {
+        const vista::Rettangolo r = vista::rettangolo(twip, misure());
+        return {r.L, r.T, r.L + r.W, r.T + r.H};
     }
+    // A control's design rectangle in the window's client area, in pixels.
+    RECT rettangolo(const disegno::Controllo& c) const { return rettangolo(vista::Rettangolo{c.L, c.T, c.W, c.H}); }
 
     HFONT font(const disegno::Carattere& c);
     HBRUSH pennello(Colore colore);
     // A picture of the resources at its logical size in pixels at 96 DPI.
     HICON immagine(int risorsa, int lato96 = 32) { return icona(risorsa, scala(lato96)); }
+    // One of the design's pictures at a size in pixels; null for none.
+    HICON figura(disegno::Figura figura, int lato);
     // A picture of the resources at a size in pixels.
     HICON icona(int risorsa, int lato);
     // A pointer made from a picture, its hot spot in the middle.

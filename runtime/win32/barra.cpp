@@ -19,13 +19,7 @@ Barra::Barra(FinestraTavola& finestra, const disegno::RigaBarra& riga, int id)
     : finestra_(finestra),
       riga_(riga),
       id_(id) {
-    const std::size_t n = riga.sinistre.size();
-    for (std::size_t k = 0; k < n; ++k) {
-        const bool estremo = k == 0 || k + 1 == n;
-        const Colore riempimento = (k == 0 && riga.primo) ? *riga.primo : riga.riempimento;
-        segmenti_.push_back({riga.sinistre[k], estremo ? riga.larghezzaEstremi : riga.larghezza, true, riempimento,
-                             riga.bordo.value_or(kTestoFinestra)});
-    }
+    for (const vista::Segmento& d : vista::segmenti(riga)) segmenti_.push_back({d.posto, true, d.riempimento, d.bordo});
 }
 
 void Barra::crea() {
@@ -33,7 +27,7 @@ void Barra::crea() {
     hwnd_ = CreateWindowExW(0, kClasse, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, r.left, r.top, r.right - r.left,
                             r.bottom - r.top, finestra_.hwnd(), reinterpret_cast<HMENU>(INT_PTR(id_)),
                             GetModuleHandleW(nullptr), this);
-    finestra_.accessibile().nome(hwnd_, L"Barra da A a B");
+    finestra_.accessibile().nome(hwnd_, largo(vista::kNomeBarra));
 }
 
 Barra::~Barra() {
@@ -75,19 +69,7 @@ void Barra::cambiato() {
     InvalidateRect(hwnd_, nullptr, FALSE);
 }
 
-// The bar's window covers its segments from the first left edge to the
-// furthest right one, with one pixel to spare on the right and below.
-RECT Barra::posto() const {
-    Aspetto& a = finestra_.aspetto();
-    int destra = 0;
-    for (const Segmento& s : segmenti_) destra = std::max(destra, s.sinistra + s.larghezza);
-    const int sinistra = segmenti_.front().sinistra;
-    const int x = MulDiv(sinistra, int(a.dpi()), 1440);
-    const int y = MulDiv(disegno::kBarraTop, int(a.dpi()), 1440);
-    const int w = (MulDiv(destra - sinistra, int(a.dpi()), 1440) + a.scala(1));
-    const int h = (MulDiv(disegno::kBarraAltezza, int(a.dpi()), 1440) + a.scala(1));
-    return {x, y, x + w, y + h};
-}
+RECT Barra::posto() const { return finestra_.aspetto().rettangolo(vista::contornoBarra(riga_)); }
 
 void Barra::disponi() {
     const RECT r = posto();
@@ -99,12 +81,13 @@ void Barra::dipingi() {
     Aspetto& a = finestra_.aspetto();
     HDC dc = p.dc();
     FillRect(dc, &p.area(), a.pennello(disegno::kSfondo));
-    const int bordo = a.scala(1);
-    const int origine = segmenti_.front().sinistra;
+    const int bordo = a.scala(vista::kBordoSegmento);
+    const vista::Rettangolo contorno = vista::contornoBarra(riga_);
     for (const Segmento& s : segmenti_) {
         if (!s.visibile) continue;
-        const RECT r{a.px(s.sinistra - origine), 0, a.px(s.sinistra - origine + s.larghezza),
-                     a.px(disegno::kBarraAltezza)};
+        const vista::Rettangolo t = s.posto;
+        const RECT r{a.px(t.L - contorno.L), a.px(t.T - contorno.T), a.px(t.L - contorno.L + t.W),
+                     a.px(t.T - contorno.T + t.H)};
         FillRect(dc, &r, a.pennello(s.bordo));
         const RECT dentro{r.left + bordo, r.top + bordo, r.right - bordo, r.bottom - bordo};
         FillRect(dc, &dentro, a.pennello(s.riempimento));

@@ -12,6 +12,7 @@
 
 #include "runtime/forma.h"
 #include "window/disegno.h"
+#include "window/vista.h"
 
 namespace vorbello::win32 {
 
@@ -46,7 +47,7 @@ public:
 
 private:
     struct Segmento {
-        int sinistra, larghezza; // twips
+        vista::Rettangolo posto; // twips
         bool visibile = true;
         Colore riempimento, bordo;
     };

@@ -5,6 +5,7 @@
 #include "runtime/win32/classe.h"
 #include "runtime/win32/forma_win32.h"
 #include "runtime/win32/testo.h"
+#include "window/vista.h"
 
 namespace vorbello::win32 {
 
@@ -34,8 +35,7 @@ void Etichetta::crea() {
                             reinterpret_cast<HMENU>(INT_PTR(id_)), GetModuleHandleW(nullptr), this);
     finestra_.accessibile().ruolo(hwnd_, ROLE_SYSTEM_STATICTEXT);
     if (nomeProprio_) finestra_.accessibile().nome(hwnd_, *nomeProprio_);
-    if (c_.descrizione || c_.suggerimento)
-        finestra_.accessibile().descrizione(hwnd_, largo(c_.descrizione ? c_.descrizione : c_.suggerimento));
+    if (const char* d = vista::descrizione(c_)) finestra_.accessibile().descrizione(hwnd_, largo(d));
 }
 
 Etichetta::~Etichetta() {

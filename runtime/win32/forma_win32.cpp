@@ -34,13 +34,7 @@ FinestraTavola::FinestraTavola(HINSTANCE istanza, std::function<const TestiScuol
         switch (c.tipo) {
         case TipoControllo::Etichetta: etichette_.push_back(std::make_unique<Etichetta>(*this, c, id)); break;
         case TipoControllo::Casella: txtAnswer_ = std::make_unique<Casella>(*this, c, id); break;
-        case TipoControllo::Pulsante: {
-            const bool nuovo = std::string_view(c.nome) == "cmdNext";
-            const Facce facce =
-                nuovo ? Facce{IDI_SORRIDE, IDI_SERIA, IDI_RIDE} : Facce{IDI_DIVIETO, IDI_DIVIETO, IDI_DIVIETO};
-            pulsanti_.push_back(std::make_unique<Pulsante>(*this, c, id, facce));
-            break;
-        }
+        case TipoControllo::Pulsante: pulsanti_.push_back(std::make_unique<Pulsante>(*this, c, id)); break;
         }
     }
     if (!txtAnswer_) throw std::logic_error("Il disegno non ha la casella della risposta");

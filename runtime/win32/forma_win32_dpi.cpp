@@ -6,7 +6,7 @@
 
 #include "runtime/win32/identificativi.h"
 #include "runtime/win32/risorse.h"
-#include "window/disposizione.h"
+#include "window/vista.h"
 
 namespace vorbello::win32 {
 
@@ -23,26 +23,20 @@ void FinestraTavola::misurata(const Etichetta& e) {
 }
 
 // The record line by the core's rule: a label that grows pushes those after
-// it right, and where the window ends the name and the points give way. A
-// cut label ends a little short of its room: the labels after it close up.
+// it right, and where the window ends the name and the points give way.
 void FinestraTavola::disponiRigaRecord() {
-    Aspetto& a = *aspetto_;
     std::vector<Etichetta*> riga;
-    std::vector<VoceRiga> voci;
+    std::vector<int> intere;
     for (const MembroRiga& m : kRigaRecord) {
-        Etichetta& e = trova(etichette_, m.nome, "l'etichetta");
-        riga.push_back(&e);
-        voci.push_back({a.px(e.controllo().L), a.px(e.controllo().W), e.larghezzaIntera(), m.riducibile});
+        riga.push_back(&trova(etichette_, m.nome, "l'etichetta"));
+        intere.push_back(riga.back()->larghezzaIntera());
     }
-    const int larghezza = a.px(kLarghezza);
-    const std::vector<PostoRiga> posti = disponiRiga(voci, larghezza);
-    for (std::size_t k = 0; k < riga.size(); ++k) {
-        riga[k]->limita(posti[k].larghezza);
-        voci[k].larghezza = riga[k]->larghezza();
-        voci[k].riducibile = false;
-    }
-    const std::vector<PostoRiga> finali = disponiRiga(voci, larghezza);
-    for (std::size_t k = 0; k < riga.size(); ++k) riga[k]->sposta(finali[k].sinistra);
+    const std::vector<PostoRiga> posti =
+        vista::disponiRigaRecord(aspetto_->misure(), intere, [&riga](std::size_t k, int larghezza) {
+            riga[k]->limita(larghezza);
+            return riga[k]->larghezza();
+        });
+    for (std::size_t k = 0; k < riga.size(); ++k) riga[k]->sposta(posti[k].sinistra);
 }
 
 // The labels, measured in the design's fonts, and the record line: their

@@ -12,8 +12,8 @@ using namespace disegno;
 void FinestraTavola::dipingiImmagine(HWND hwnd) {
     const Dipinto p(hwnd);
     FillRect(p.dc(), &p.area(), aspetto_->pennello(kSfondo));
-    const int lato = aspetto_->scala(kImmagineLato / kTwipPerPixel);
-    if (HICON cronometro = aspetto_->immagine(IDI_CRONOMETRO))
+    const int lato = aspetto_->px(kImmagineLato);
+    if (HICON cronometro = aspetto_->figura(kImmagineFigura, lato))
         DrawIconEx(p.dc(), 0, 0, cronometro, lato, lato, 0, nullptr, DI_NORMAL);
 }
 

@@ -10,28 +10,20 @@
 namespace vorbello::win32 {
 
 namespace {
-constexpr int kLatoImmagine = 32; // pixels at 96 DPI
-constexpr int kSpazio = 2;
-constexpr int kMargineFuoco = 3; // from the button's edge to the focus ring
-constexpr int kSpessoreFuoco = 2;
-
-COLORREF piuChiaro(COLORREF c) { // as light again as 170 % of its value, capped
-    const auto su = [](int v) { return std::min(255, v * 170 / 100); };
-    return RGB(su(GetRValue(c)), su(GetGValue(c)), su(GetBValue(c)));
-}
-COLORREF piuScuro(COLORREF c) { return RGB(GetRValue(c) / 2, GetGValue(c) / 2, GetBValue(c) / 2); }
-
 void riempi(HDC dc, const RECT& r, COLORREF colore) {
     SetDCBrushColor(dc, colore);
     FillRect(dc, &r, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
 }
+// A rectangle within the button, in the button's item rectangle.
+RECT dentro(const RECT& r, const vista::Rettangolo& v) {
+    return {r.left + v.L, r.top + v.T, r.left + v.L + v.W, r.top + v.T + v.H};
+}
 } // namespace
 
-Pulsante::Pulsante(FinestraTavola& finestra, const disegno::Controllo& c, int id, Facce facce)
+Pulsante::Pulsante(FinestraTavola& finestra, const disegno::Controllo& c, int id)
     : finestra_(finestra),
       c_(c),
       id_(id),
-      facce_(facce),
       testo_(largo(c.testo)) {
     if (auto e = testo_.find(L'&'); e != std::wstring::npos && e + 1 < testo_.size())
         accesso_ = towupper(testo_[e + 1]);
@@ -48,7 +40,7 @@ void Pulsante::crea() {
     Accessibile& acc = finestra_.accessibile();
     acc.ruolo(hwnd_, ROLE_SYSTEM_PUSHBUTTON); // owner-drawn buttons would say "client"
     if (c_.nomeAccessibile) acc.nome(hwnd_, largo(c_.nomeAccessibile));
-    if (c_.descrizione) acc.descrizione(hwnd_, largo(c_.descrizione));
+    if (const char* d = vista::descrizione(c_)) acc.descrizione(hwnd_, largo(d));
 }
 
 Pulsante::~Pulsante() {
@@ -97,48 +89,22 @@ void Pulsante::disegna(const DRAWITEMSTRUCT& d) {
     HDC dc = d.hDC;
     const bool giu = (d.itemState & ODS_SELECTED) != 0;
     const bool spento = (d.itemState & ODS_DISABLED) != 0;
-    const COLORREF faccia = rgb(*c_.sfondo);
-    riempi(dc, r, faccia);
-
-    // A black outline and a raised bevel inside it, sunken while pressed.
-    const int u = a.scala(1);
-    const COLORREF chiaro = piuChiaro(faccia), scuro = piuScuro(faccia);
-    riempi(dc, {r.left, r.top, r.right, r.top + u}, RGB(0, 0, 0));
-    riempi(dc, {r.left, r.bottom - u, r.right, r.bottom}, RGB(0, 0, 0));
-    riempi(dc, {r.left, r.top, r.left + u, r.bottom}, RGB(0, 0, 0));
-    riempi(dc, {r.right - u, r.top, r.right, r.bottom}, RGB(0, 0, 0));
-    const RECT dentro{r.left + u, r.top + u, r.right - u, r.bottom - u};
-    riempi(dc, {dentro.left, dentro.top, dentro.right, dentro.top + u}, giu ? scuro : chiaro);
-    riempi(dc, {dentro.left, dentro.top, dentro.left + u, dentro.bottom}, giu ? scuro : chiaro);
-    riempi(dc, {dentro.left, dentro.bottom - u, dentro.right, dentro.bottom}, giu ? chiaro : scuro);
-    riempi(dc, {dentro.right - u, dentro.top, dentro.right, dentro.bottom}, giu ? chiaro : scuro);
+    riempi(dc, r, rgb(*c_.sfondo));
 
     const Selezione font(dc, a.font(c_.carattere));
     TEXTMETRICW tm{};
     GetTextMetricsW(dc, &tm);
-    const int lato = a.scala(kLatoImmagine);
-    const int altezzaTesto = tm.tmHeight;
-    const int blocco = lato + a.scala(kSpazio) + altezzaTesto;
-    const int spostamento = giu ? u : 0;
-    const int alto = r.top + (r.bottom - r.top - blocco) / 2 + spostamento;
-    const int risorsa = spento ? facce_.disabilitata : giu ? facce_.premuta : facce_.normale;
-    if (HICON immagine = a.immagine(risorsa))
-        DrawIconEx(dc, r.left + (r.right - r.left - lato) / 2 + spostamento, alto, immagine, lato, lato, 0, nullptr,
-                   DI_NORMAL);
-    RECT testo{r.left + spostamento, alto + lato + a.scala(kSpazio), r.right + spostamento,
-               alto + lato + a.scala(kSpazio) + altezzaTesto};
+    const vista::PostiPulsante posti = vista::postiPulsante(c_, r.right - r.left, r.bottom - r.top, tm.tmHeight, giu,
+                                                            (d.itemState & ODS_FOCUS) != 0, a.misure());
+    for (const vista::Tratto& t : posti.cornice) riempi(dc, dentro(r, t.posto), rgb(t.colore));
+    const RECT immagine = dentro(r, posti.immagine);
+    if (HICON figura = a.figura(vista::figuraPulsante(c_, !spento, giu), posti.immagine.W))
+        DrawIconEx(dc, immagine.left, immagine.top, figura, posti.immagine.W, posti.immagine.H, 0, nullptr, DI_NORMAL);
+    RECT testo = dentro(r, posti.testo);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, rgb(spento ? kTestoDisabilitato : kTestoFinestra));
     DrawTextW(dc, testo_.c_str(), int(testo_.size()), &testo, DT_CENTER | DT_TOP | DT_SINGLELINE);
-
-    if (d.itemState & ODS_FOCUS) {
-        const int m = a.scala(kMargineFuoco), s = a.scala(kSpessoreFuoco);
-        const RECT anello{r.left + m, r.top + m, r.right - m, r.bottom - m};
-        riempi(dc, {anello.left, anello.top, anello.right, anello.top + s}, RGB(0, 0, 0));
-        riempi(dc, {anello.left, anello.bottom - s, anello.right, anello.bottom}, RGB(0, 0, 0));
-        riempi(dc, {anello.left, anello.top, anello.left + s, anello.bottom}, RGB(0, 0, 0));
-        riempi(dc, {anello.right - s, anello.top, anello.right, anello.bottom}, RGB(0, 0, 0));
-    }
+    for (const vista::Tratto& t : posti.fuoco) riempi(dc, dentro(r, t.posto), rgb(t.colore));
 }
 
 LRESULT CALLBACK Pulsante::procPulsante(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR dati) {

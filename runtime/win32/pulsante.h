@@ -1,9 +1,9 @@
 #pragma once
-// A graphical command button: an owner-drawn push button that paints its
-// face colour, a black outline with a bevel, and its current picture (normal,
-// disabled or pressed) centred above its caption, whose access key is
-// underlined. A black ring marks it whenever it has the focus, however the
-// focus came there.
+// A graphical command button: an owner-drawn push button drawn as
+// window/vista.h describes it (its face colour, outline and bevel, its
+// current picture centred above its caption, whose access key is
+// underlined, and the focus ring whenever it has the focus, however the
+// focus came there).
 
 #include <windows.h>
 
@@ -16,14 +16,10 @@ namespace vorbello::win32 {
 
 class FinestraTavola;
 
-struct Facce {
-    int normale, disabilitata, premuta; // icon resources
-};
-
 class Pulsante : public forma::Pulsante {
 public:
     // The button's window is made by crea(), once the window has its own.
-    Pulsante(FinestraTavola& finestra, const disegno::Controllo& controllo, int id, Facce facce);
+    Pulsante(FinestraTavola& finestra, const disegno::Controllo& controllo, int id);
     ~Pulsante() override;
     Pulsante(const Pulsante&) = delete;
     Pulsante& operator=(const Pulsante&) = delete;
@@ -51,7 +47,6 @@ private:
     FinestraTavola& finestra_;
     const disegno::Controllo& c_;
     int id_;
-    Facce facce_;
     HWND hwnd_ = nullptr;
     std::wstring testo_;
     wchar_t accesso_ = 0;

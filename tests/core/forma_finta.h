@@ -22,6 +22,7 @@
 #include "runtime/forma.h"
 #include "runtime/piattaforma.h"
 #include "window/disegno.h"
+#include "window/vista.h"
 
 namespace finta {
 
@@ -103,11 +104,7 @@ public:
         Colore riempimento = 0, bordo = 0;
     };
     BarraFinta(const disegno::RigaBarra& riga, Registro& r) : nome(riga.nome), r_(r) {
-        segmenti.resize(riga.sinistre.size());
-        for (std::size_t k = 0; k < segmenti.size(); ++k) {
-            segmenti[k].bordo = riga.bordo.value_or(kTestoFinestra);
-            segmenti[k].riempimento = (k == 0 && riga.primo) ? *riga.primo : riga.riempimento;
-        }
+        for (const vista::Segmento& s : vista::segmenti(riga)) segmenti.push_back({true, s.riempimento, s.bordo});
     }
     int Count() const override { return int(segmenti.size()); }
     bool Visible(int i) const override { return at(i).visibile; }
