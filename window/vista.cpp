@@ -132,10 +132,10 @@ std::vector<Segmento> segmenti(const RigaBarra& barra) {
     const std::size_t n = barra.sinistre.size();
     for (std::size_t k = 0; k < n; ++k) {
         const bool estremo = k == 0 || k + 1 == n;
-        fatti.push_back({{barra.sinistre[k], kBarraTop, estremo ? barra.larghezzaEstremi : barra.larghezza,
-                          kBarraAltezza},
-                         (k == 0 && barra.primo) ? *barra.primo : barra.riempimento,
-                         barra.bordo.value_or(kTestoFinestra)});
+        fatti.push_back(
+            {{barra.sinistre[k], kBarraTop, estremo ? barra.larghezzaEstremi : barra.larghezza, kBarraAltezza},
+             (k == 0 && barra.primo) ? *barra.primo : barra.riempimento,
+             barra.bordo.value_or(kTestoFinestra)});
     }
     return fatti;
 }
@@ -289,7 +289,9 @@ Punto posizioneFinestra(const Rettangolo& area, int larghezza, int altezza) {
 }
 
 Punto dentroArea(const Rettangolo& area, const Rettangolo& f) {
-    const auto entro = [](int v, int da, int spazio, int lato) { return std::max(da, std::min(v, da + spazio - lato)); };
+    const auto entro = [](int v, int da, int spazio, int lato) {
+        return std::max(da, std::min(v, da + spazio - lato));
+    };
     return {entro(f.L, area.L, area.W, f.W), entro(f.T, area.T, area.H, f.H)};
 }
 

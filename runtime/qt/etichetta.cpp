@@ -1,5 +1,7 @@
 #include "runtime/qt/etichetta.h"
 
+#include "window/vista.h"
+
 namespace vorbello {
 
 Etichetta::Etichetta(bool adatta, QWidget* parent) : QLabel(parent), adatta_(adatta) {
@@ -12,51 +14,70 @@ Etichetta::Etichetta(bool adatta, QWidget* parent) : QLabel(parent), adatta_(ada
 
 void Etichetta::setCaption(const QString& testo) {
     caption_ = testo;
-    if (adatta_ && misura_) adattaAlTesto();
-    else setText(testo);
+    if (!misura_) setText(testo);
+    else if (adatta_) adattaAlTesto();
+    else nelRiquadro();
 }
 
 void Etichetta::preparaMisura() {
     misura_ = true;
-    adattaAlTesto();
+    if (adatta_) {
+        adattaAlTesto();
+        return;
+    }
+    nelRiquadro();
 }
 
 void Etichetta::adattaAlTesto() {
     if (!adatta_) return;
-    mostraIntera();
+    mostra(caption_, false);
     adjustSize();
     resize(size().expandedTo(minima_));
     intera_ = width();
     emit misurata();
 }
 
-void Etichetta::mostraIntera() {
-    setText(caption_);
-    if (!tagliata_) return;
-    tagliata_ = false;
-    setToolTip(suggerimento_);
-    setAccessibleName(nomeAccessibile_);
+// The caption in the label's box, by the core's rule: whole lines broken at
+// blanks, "…" where it does not fit.
+void Etichetta::nelRiquadro() {
+    const QFontMetrics m = fontMetrics();
+    const QRect dentro = contentsRect();
+    const int larghezza = dentro.width() - std::max(indent(), 0) - 2 * margin();
+    const int alta = dentro.height() - 2 * margin();
+    const int righe = alta < m.height() ? 1 : 1 + (alta - m.height()) / std::max(m.lineSpacing(), 1);
+    const vista::Righe r = vista::righeNelRiquadro(caption_.toStdString(), larghezza, righe, [&m](std::string_view t) {
+        return m.horizontalAdvance(QString::fromUtf8(t.data(), qsizetype(t.size())));
+    });
+    mostra(QString::fromStdString(vista::unite(r)), r.tagliata);
 }
 
-void Etichetta::limitaLarghezza(int larghezza) {
-    if (!adatta_ || !misura_) return;
-    if (larghezza >= intera_) {
-        if (tagliata_) mostraIntera();
-        resize(intera_, height());
-        return;
-    }
-    if (!tagliata_) {
-        tagliata_ = true;
+void Etichetta::mostra(const QString& visibile, bool tagliata) {
+    setText(visibile);
+    if (tagliata && !tagliata_) {
         suggerimento_ = toolTip();
         nomeAccessibile_ = accessibleName();
+    } else if (!tagliata && tagliata_) {
+        setToolTip(suggerimento_);
+        setAccessibleName(nomeAccessibile_);
     }
+    tagliata_ = tagliata;
+    if (!tagliata) return;
     // A tooltip that looks like markup would be read as markup: the caption
     // goes in escaped, as plain text, its blanks kept.
     setToolTip(QStringLiteral("<p style=\"white-space:pre-wrap\">") + caption_.toHtmlEscaped() +
                QStringLiteral("</p>"));
     setAccessibleName(caption_);
+}
+
+void Etichetta::limitaLarghezza(int larghezza) {
+    if (!adatta_ || !misura_) return;
+    if (larghezza >= intera_) {
+        if (tagliata_) mostra(caption_, false);
+        resize(intera_, height());
+        return;
+    }
     const int margini = width() - contentsRect().width();
-    setText(fontMetrics().elidedText(caption_, Qt::ElideRight, std::max(larghezza - margini, 0)));
+    mostra(fontMetrics().elidedText(caption_, Qt::ElideRight, std::max(larghezza - margini, 0)), true);
     // The cut caption ends at a letter, a little short of the room given.
     resize(std::min(larghezza, sizeHint().width()), height());
 }

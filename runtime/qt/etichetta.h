@@ -5,7 +5,9 @@
 // corner, and never becomes smaller than its design's size: the design
 // measured its caption in fonts that this system only approximates, and a
 // digit must not touch the border. Any other label keeps its size and breaks
-// a longer caption at blanks, showing only what fits.
+// a longer caption at blanks into whole lines; what does not fit ends with
+// "…" (vista::righeNelRiquadro), and its whole caption is then its tooltip
+// and its accessible name.
 //
 // A label that sizes to its caption may be given a narrower width by the
 // line it stands in: it then shows the start of its caption and "…", and
@@ -49,7 +51,10 @@ signals:
 
 private:
     void adattaAlTesto();
-    void mostraIntera();
+    void nelRiquadro();
+    // Shows this text of the caption: while it is cut, the whole caption is
+    // the tooltip and the accessible name.
+    void mostra(const QString& visibile, bool tagliata);
 
     bool adatta_;
     bool misura_ = false;

@@ -22,11 +22,13 @@ Etichetta::Etichetta(FinestraTavola& finestra, const disegno::Controllo& c, int 
       c_(c),
       id_(id),
       testo_(largo(c.testo)),
+      mostrato_(testo_),
       colore_(c.colore.value_or(kTestoFinestra)),
       // Only the labels that show a tooltip or their own pointer take the
       // mouse; the others let it through to the window, whose pointer shows.
       mouse_(c.suggerimento || c.puntatore != disegno::Puntatore::Finestra) {
     if (c.nomeAccessibile) nomeProprio_ = largo(c.nomeAccessibile);
+    if (c.suggerimento) suggerimento_ = largo(c.suggerimento);
 }
 
 void Etichetta::crea() {
@@ -61,6 +63,8 @@ void Etichetta::setCaption(const std::string& testo) {
     if (c_.adatta) {
         disponi();
         finestra_.misurata(*this);
+    } else {
+        nelRiquadro();
     }
     InvalidateRect(hwnd_, nullptr, FALSE);
 }
@@ -111,16 +115,53 @@ void Etichetta::disponi() {
     }
     intera_ = w;
     posto_ = {a.px(c_.L), a.px(c_.T), a.px(c_.L) + w, a.px(c_.T) + h};
+    if (c_.adatta) {
+        mostrato_ = testo_;
+        tagliata_ = false;
+    } else {
+        nelRiquadro();
+    }
     colloca();
+}
+
+// The core's lines for the caption, measured in the label's font inside its
+// border (and its indent, where the caption is not centred).
+void Etichetta::nelRiquadro() {
+    Aspetto& a = finestra_.aspetto();
+    const int bordo = c_.bordo ? a.scala(1) : 0;
+    const int rientro = c_.bordo && c_.allinea != disegno::Allinea::Centro ? a.scala(1) : 0;
+    const int larghezza = int(posto_.right - posto_.left) - 2 * bordo - rientro;
+    const int altezza = int(posto_.bottom - posto_.top) - 2 * bordo;
+    HDC dc = CreateCompatibleDC(nullptr);
+    vista::Righe righe;
+    {
+        const Selezione font(dc, a.font(c_.carattere));
+        TEXTMETRICW tm{};
+        GetTextMetricsW(dc, &tm);
+        righe = vista::righeNelRiquadro(stretto(testo_), larghezza, altezza / std::max<int>(tm.tmHeight, 1),
+                                        [dc](std::string_view t) {
+                                            const std::wstring w = largo(std::string(t));
+                                            SIZE s{};
+                                            GetTextExtentPoint32W(dc, w.c_str(), int(w.size()), &s);
+                                            return int(s.cx);
+                                        });
+    }
+    DeleteDC(dc);
+    mostrato_ = largo(vista::unite(righe));
+    tagliata_ = righe.tagliata;
+    if (hwnd_) InvalidateRect(hwnd_, nullptr, FALSE);
 }
 
 void Etichetta::limita(int larghezza) {
     if (!c_.adatta) return;
     const int w = std::min(larghezza, intera_);
+    tagliata_ = w < intera_;
     if (w == this->larghezza()) return;
     posto_.right = posto_.left + w;
     colloca();
 }
+
+const std::wstring& Etichetta::suggerimento() const { return tagliata_ ? testo_ : suggerimento_; }
 
 void Etichetta::sposta(int sinistra) {
     if (sinistra == posto_.left) return;
@@ -154,7 +195,7 @@ void Etichetta::dipingi() {
     const Selezione font(dc, a.font(c_.carattere));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, rgb(colore_));
-    DrawTextW(dc, testo_.c_str(), int(testo_.size()), &r, formato());
+    DrawTextW(dc, mostrato_.c_str(), int(mostrato_.size()), &r, formato());
 }
 
 LRESULT CALLBACK Etichetta::procEtichetta(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
@@ -165,7 +206,7 @@ LRESULT CALLBACK Etichetta::procEtichetta(HWND hwnd, UINT msg, WPARAM wp, LPARAM
     case WM_PAINT: e->dipingi(); return 0;
     case WM_ERASEBKGND: return 1;
     case WM_NCHITTEST:
-        if (!e->mouse_) return HTTRANSPARENT;
+        if (!e->mouse_ && !e->tagliata_) return HTTRANSPARENT;
         break;
     case WM_GETOBJECT:
         if (LRESULT o = e->finestra_.accessibile().oggetto(hwnd, wp, lp)) return o;

@@ -4,9 +4,10 @@
 // design has one. A label that sizes to its caption grows and shrinks with
 // it, keeping its top-left corner, never below its design's size and never
 // over the label that follows it on its row; any other label keeps its size
-// and breaks a longer caption at blanks, showing what fits. Its window text
-// is the caption, which is also its name for a screen reader unless it has
-// been given another.
+// and breaks a longer caption at blanks into whole lines, and what does not
+// fit ends with "…" (vista::righeNelRiquadro). Its window text is the whole
+// caption, which is also its name for a screen reader unless it has been
+// given another; while it is cut, the whole caption is also its tooltip.
 
 #include <windows.h>
 
@@ -48,6 +49,9 @@ public:
     // On the record line: its width (at most the whole) and its left edge.
     void limita(int larghezza);
     void sposta(int sinistra);
+    // Its tooltip: the whole caption while it is cut, else the design's;
+    // empty for none.
+    const std::wstring& suggerimento() const;
 
     static void registra(HINSTANCE istanza);
 
@@ -56,6 +60,8 @@ private:
     void dipingi();
     UINT formato() const;
     void colloca(); // moves its window, if made, to posto_
+    // The lines of a label that keeps its size, for its caption and box.
+    void nelRiquadro();
 
     FinestraTavola& finestra_;
     const disegno::Controllo& c_;
@@ -66,7 +72,10 @@ private:
     std::optional<std::wstring> nomeProprio_; // the name it was given, if any
     bool mouse_ = false;                      // takes the mouse (a tooltip, a pointer of its own)
     int intera_ = 0;
-    RECT posto_{}; // in the window's client area
+    RECT posto_{};          // in the window's client area
+    std::wstring mostrato_; // what it shows of its caption
+    bool tagliata_ = false; // shows less than its whole caption
+    std::wstring suggerimento_;
 };
 
 } // namespace vorbello::win32

@@ -1,5 +1,7 @@
 #include "runtime/win32/forma_win32_interno.h"
 
+#include <commctrl.h>
+
 #include <stdexcept>
 
 #include "runtime/win32/classe.h"
@@ -128,6 +130,14 @@ void FinestraTavola::annuncia(const std::string& parole) {
 LRESULT FinestraTavola::messaggio(UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
     case WM_COMMAND: comando(LOWORD(wp), HIWORD(wp), reinterpret_cast<HWND>(lp)); return 0;
+    case WM_NOTIFY:
+        if (auto* n = reinterpret_cast<NMTTDISPINFOW*>(lp); n->hdr.code == TTN_GETDISPINFOW) {
+            for (const auto& e : etichette_)
+                if (reinterpret_cast<HWND>(n->hdr.idFrom) == e->hwnd())
+                    n->lpszText = const_cast<wchar_t*>(e->suggerimento().c_str());
+            return 0;
+        }
+        break;
     case WM_MEASUREITEM:
         if (menu_ && menu_->misura(*reinterpret_cast<MEASUREITEMSTRUCT*>(lp))) return TRUE;
         break;

@@ -123,6 +123,7 @@ private:
 
     void costruisci();
     void suggerimento(HWND controllo, const char* testo);
+    void suggerimento(HWND controllo, wchar_t* testo); // copied, or LPSTR_TEXTCALLBACKW
     void disponi();
     void disponiEtichette();
     void disponiRigaRecord();

@@ -130,7 +130,9 @@ void FinestraTavola::suggerisci() {
                         CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd_, nullptr, istanza_, nullptr);
     if (!suggerimenti_) return;
     SendMessageW(suggerimenti_, TTM_SETMAXTIPWIDTH, 0, aspetto_->scala(400));
-    for (const auto& e : etichette_) suggerimento(e->hwnd(), e->controllo().suggerimento);
+    // A label's tooltip is asked for when it shows: while its caption is
+    // cut, its whole caption.
+    for (const auto& e : etichette_) suggerimento(e->hwnd(), LPSTR_TEXTCALLBACKW);
     suggerimento(txtAnswer_->hwnd(), txtAnswer_->controllo().suggerimento);
     for (const auto& p : pulsanti_) suggerimento(p->hwnd(), p->controllo().suggerimento);
     suggerimento(immagine_, kImmagineSuggerimento);
@@ -138,13 +140,17 @@ void FinestraTavola::suggerisci() {
 
 void FinestraTavola::suggerimento(HWND controllo, const char* testo) {
     if (!testo) return;
-    const std::wstring w = largo(testo);
+    std::wstring w = largo(testo);
+    suggerimento(controllo, w.data());
+}
+
+void FinestraTavola::suggerimento(HWND controllo, wchar_t* testo) {
     TOOLINFOW info{};
     info.cbSize = sizeof info;
     info.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
     info.hwnd = hwnd_;
     info.uId = reinterpret_cast<UINT_PTR>(controllo);
-    info.lpszText = const_cast<wchar_t*>(w.c_str());
+    info.lpszText = testo;
     SendMessageW(suggerimenti_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info));
 }
 

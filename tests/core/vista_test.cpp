@@ -65,7 +65,8 @@ TEST(Pulsanti, EachStateShowsItsFace) {
     EXPECT_EQ(figuraPulsante(nuovo, false, false), disegno::Figura::Seria);
     EXPECT_EQ(figuraPulsante(nuovo, true, true), disegno::Figura::Ride);
     for (bool abilitato : {true, false})
-        for (bool premuto : {true, false}) EXPECT_EQ(figuraPulsante(esci, abilitato, premuto), disegno::Figura::Divieto);
+        for (bool premuto : {true, false})
+            EXPECT_EQ(figuraPulsante(esci, abilitato, premuto), disegno::Figura::Divieto);
 }
 
 // The picture and the caption centred as one block, moved while pressed;
@@ -150,16 +151,13 @@ TEST_P(Riquadro, WholeLinesOfWholeLettersAndAnEllipsis) {
 
 INSTANTIATE_TEST_SUITE_P(
     Casi, Riquadro,
-    testing::Values(CasoRiquadro{"fits", "Bea", 100, 1, {"Bea"}, false},
-                    CasoRiquadro{"empty", "", 100, 1, {}, false},
+    testing::Values(CasoRiquadro{"fits", "Bea", 100, 1, {"Bea"}, false}, CasoRiquadro{"empty", "", 100, 1, {}, false},
                     CasoRiquadro{"a long word", "Giovanni", 60, 1, {"Giova…"}, true},
                     CasoRiquadro{"no half line", "Anna Maria", 90, 1, {"Anna…"}, true},
                     CasoRiquadro{"two lines", "Anna Maria", 60, 2, {"Anna", "Maria"}, false},
                     CasoRiquadro{"blanks folded at the breaks", "  Anna   Maria ", 60, 2, {"Anna", "Maria"}, false},
-                    CasoRiquadro{"the last line gives way", "Anna Maria Rossi", 100, 2, {"Anna Maria", "Rossi"},
-                                 false},
-                    CasoRiquadro{"words dropped before letters", "Ada Bice Carla Dora", 100, 1, {"Ada Bice…"},
-                                 true},
+                    CasoRiquadro{"the last line gives way", "Anna Maria Rossi", 100, 2, {"Anna Maria", "Rossi"}, false},
+                    CasoRiquadro{"words dropped before letters", "Ada Bice Carla Dora", 100, 1, {"Ada Bice…"}, true},
                     CasoRiquadro{"a long word on the second line", "Ada Bartolomeo", 60, 2, {"Ada", "Barto…"}, true},
                     CasoRiquadro{"accented letters are whole", "Nicolòsa", 70, 1, {"Nicolò…"}, true},
                     CasoRiquadro{"not even a letter", "Anna", 10, 1, {"…"}, true},
@@ -195,16 +193,15 @@ TEST_P(Schermo, TheWindowTakesTheLargestScaleThatFits) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casi, Schermo,
-    testing::Values(
-        // A school laptop: 1920×1080 at 150 %, a task bar of 72 pixels.
-        CasoSchermo{"laptop_150", 144, 1920, 1008, 6, 66, 135},
-        CasoSchermo{"large_screen_keeps_the_system_scale", 144, 2560, 1400, 6, 66, 144},
-        CasoSchermo{"small_screen_at_200", 192, 1366, 728, 8, 88, 92},
-        CasoSchermo{"the_width_decides", 96, 900, 2000, 8, 60, 89},
-        CasoSchermo{"no_scale_fits", 96, 300, 200, 8, 60, kDpiMinimo}),
-    [](const testing::TestParamInfo<CasoSchermo>& i) { return std::string(i.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Casi, Schermo,
+                         testing::Values(
+                             // A school laptop: 1920×1080 at 150 %, a task bar of 72 pixels.
+                             CasoSchermo{"laptop_150", 144, 1920, 1008, 6, 66, 135},
+                             CasoSchermo{"large_screen_keeps_the_system_scale", 144, 2560, 1400, 6, 66, 144},
+                             CasoSchermo{"small_screen_at_200", 192, 1366, 728, 8, 88, 92},
+                             CasoSchermo{"the_width_decides", 96, 900, 2000, 8, 60, 89},
+                             CasoSchermo{"no_scale_fits", 96, 300, 200, 8, 60, kDpiMinimo}),
+                         [](const testing::TestParamInfo<CasoSchermo>& i) { return std::string(i.param.nome); });
 
 TEST(Schermo, AWindowComesBackWithinItsArea) {
     const Rettangolo area{0, 0, 1366, 728};

@@ -19,6 +19,7 @@
 #include "runtime/qt/immagini.h"
 #include "runtime/qt/trova.h"
 #include "window/disegno.h"
+#include "window/vista.h"
 
 using namespace prova;
 
@@ -51,6 +52,7 @@ private slots:
     void enterWithAModifier();
     void accessKeys();
     void autosizeLabelsGrowKeepingTheirCorner();
+    void longPlayerNameWrapsInsideItsBox_data();
     void longPlayerNameWrapsInsideItsBox();
     void theRecordLineNeverCoversALabel_data();
     void theRecordLineNeverCoversALabel();
@@ -332,6 +334,12 @@ void TestTavola::buttonsShowTheirPictures() {
     const QImage c = immagini::immagine(immagini::kRide, 32, 1).toImage();
     QVERIFY(a != b && b != c && a != c);
     QCOMPARE(a.size(), QSize(32, 32));
+    // The bevel's rule in the core is the one Qt's colours follow, so the
+    // window looks as it always has, and alike on every system.
+    for (const Colore f : {0x0000FF00u, 0x00FFFF00u, 0x00C0C0C0u, 0x00123456u, 0x00FF80FFu}) {
+        QCOMPARE(qcolore(vista::smussoChiaro(f)).rgb(), qcolore(f).lighter(170).rgb());
+        QCOMPARE(qcolore(vista::smussoScuro(f)).rgb(), qcolore(f).darker(200).rgb());
+    }
 }
 
 // Every window shares one icon, and each size of it is drawn once: asked
@@ -599,12 +607,41 @@ void TestTavola::autosizeLabelsGrowKeepingTheirCorner() {
     QCOMPARE(v.lblScore->size(), QSize(555 / 15, 885 / 15));
 }
 
+void TestTavola::longPlayerNameWrapsInsideItsBox_data() {
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QString>("mostrato");
+    QTest::newRow("short") << QStringLiteral("Bea") << QStringLiteral("Bea");
+    QTest::newRow("one long word") << QStringLiteral("Giovanni") << QStringLiteral("Giova…");
+    QTest::newRow("a second line that would show half") << QStringLiteral("Anna Maria") << QStringLiteral("Anna…");
+    QTest::newRow("many words") << QStringLiteral("Maria Giovanna Francesca") << QStringLiteral("Maria…");
+}
+
+// The challenger's box keeps the design's size and shows whole lines of
+// whole letters: what does not fit ends with "…", and the whole name is
+// the tooltip and what a screen reader says.
 void TestTavola::longPlayerNameWrapsInsideItsBox() {
+    QFETCH(QString, nome);
+    QFETCH(QString, mostrato);
     Finestra& t = partita->t();
     const Vista v(t);
-    v.lblnome1->setCaption(QStringLiteral("Maria Giovanna Francesca"));
+    v.lblnome1->setCaption(nome);
     QCOMPARE(v.lblnome1->geometry(), QRect(9600 / 15, 6480 / 15, 1455 / 15, 615 / 15));
-    QVERIFY(v.lblnome1->wordWrap());
+    QCOMPARE(v.lblnome1->text(), mostrato);
+    QCOMPARE(v.lblnome1->Caption(), nome);
+    const QFontMetrics m = v.lblnome1->fontMetrics();
+    QVERIFY(m.horizontalAdvance(v.lblnome1->text()) <= v.lblnome1->contentsRect().width());
+    QVERIFY(m.height() <= v.lblnome1->contentsRect().height());
+    if (mostrato == nome) {
+        QVERIFY(!v.lblnome1->tagliata());
+        QCOMPARE(v.lblnome1->accessibleName(), QString());
+    } else {
+        QVERIFY(v.lblnome1->tagliata());
+        QCOMPARE(v.lblnome1->accessibleName(), nome);
+        QVERIFY(v.lblnome1->toolTip().contains(nome.toHtmlEscaped()));
+    }
+    v.lblnome1->setCaption(QStringLiteral("Bea")); // the whole name again: the label's own words
+    QCOMPARE(v.lblnome1->toolTip(), QString());
+    QCOMPARE(v.lblnome1->accessibleName(), QString());
 }
 
 namespace {

@@ -523,6 +523,18 @@ int insoliti(const std::wstring& programma) {
         e.verifica(rettangolo("lblnome").right < rettangolo("Label13").left, "the name stops before \"con punti\"");
         e.verifica(pixelColorati(controllo(t, "Label13"), RGB(192, 0, 192)) > 20, "which shows");
         e.verifica(g.finestra(L"#32770") == nullptr, "and no second message");
+        // The challenger's box shows whole lines only, "…" where the name
+        // goes on: nothing of a second line shows below the first, and a
+        // screen reader hears the whole name.
+        HWND sfidante = controllo(t, "lblnome1");
+        const COLORREF verde = RGB(0, 192, 0);
+        e.verifica(pixelColorati(sfidante, verde) > 20, "the challenger's name shows");
+        e.verifica(pixelColoratiInAltezza(sfidante, verde, 75, 100) == 0,
+                   "no half line below it: " + std::to_string(pixelColoratiInAltezza(sfidante, verde, 75, 100)));
+        // (MSAA's standard object gives at most 1023 letters of a window text)
+        const std::wstring detto = nomeAccessibile(sfidante);
+        e.verifica(detto.size() >= 1000 && testo(sfidante).compare(0, detto.size(), detto) == 0,
+                   "its whole name for a screen reader (" + std::to_string(detto.size()) + " letters)");
     }
     g.termina();
     return e.stato();

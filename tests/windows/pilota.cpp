@@ -202,6 +202,20 @@ int pixelColorati(HWND finestra, COLORREF colore, int da, int a) {
     return n;
 }
 
+int pixelColoratiInAltezza(HWND finestra, COLORREF colore, int da, int a) {
+    RECT r;
+    GetWindowRect(finestra, &r);
+    const int w = r.right - r.left, h = r.bottom - r.top;
+    const std::vector<DWORD> pixel = pixelSchermo(r);
+    int n = 0;
+    const DWORD cercato = (GetRValue(colore) << 16) | (GetGValue(colore) << 8) | GetBValue(colore);
+    for (std::size_t i = 0; i < pixel.size(); ++i) {
+        const int y = int(i / std::size_t(w));
+        if (y >= h * da / 100 && y < h * a / 100 && pixel[i] == cercato) ++n;
+    }
+    return n;
+}
+
 std::vector<int> vociMenuMostrate(HWND finestra) {
     // The menu bar's one line, just above the client area.
     const UINT dpi = GetDpiForWindow(finestra);

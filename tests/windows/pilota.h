@@ -81,6 +81,8 @@ inline std::wstring testo(HWND tavola, const char* nome) { return testo(controll
 // How many pixels of the colour the screen shows in the part of a window
 // given in hundredths of its width (from, to).
 int pixelColorati(HWND finestra, COLORREF colore, int da = 0, int a = 100);
+// The same in the part given in hundredths of its height.
+int pixelColoratiInAltezza(HWND finestra, COLORREF colore, int da, int a);
 
 // The menu bar of a window as the screen shows it: for each item, from the
 // left, the width in pixels from the first to the last column where its
