@@ -4,8 +4,8 @@
 // control's description is the one it was given. Both are told to the
 // accessibility property service, and each control also answers
 // WM_GETOBJECT with the standard object of its kind carrying them (through
-// oggetto()): wine's property service keeps nothing, and a client there
-// would hear only the window texts. Announcements go through UI Automation's
+// oggetto(), wine::oggetto in runtime/win32/wine.h): wine's property service
+// keeps nothing. Announcements go through UI Automation's
 // notification event where Windows has it: it is looked up at run time,
 // since wine and older Windows lack it. The service and UI Automation are
 // each reached at their first use, not before.

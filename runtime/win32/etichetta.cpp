@@ -22,13 +22,13 @@ Etichetta::Etichetta(FinestraTavola& finestra, const disegno::Controllo& c, int 
       c_(c),
       id_(id),
       testo_(largo(c.testo)),
-      mostrato_(testo_),
       colore_(c.colore.value_or(kTestoFinestra)),
       // Only the labels that show a tooltip or their own pointer take the
       // mouse; the others let it through to the window, whose pointer shows.
       mouse_(c.suggerimento || c.puntatore != disegno::Puntatore::Finestra) {
     if (c.nomeAccessibile) nomeProprio_ = largo(c.nomeAccessibile);
     if (c.suggerimento) suggerimento_ = largo(c.suggerimento);
+    mostrato_ = testo_;
 }
 
 void Etichetta::crea() {

@@ -4,17 +4,10 @@
 // so that the system draws it in its own look, a screen reader names it
 // from its text, and Alt or F10 give the bar the keyboard.
 //
-// A menu bar measures an item's text, then draws it clipped to what it
-// measured. Wine 8 draws a face that its hinting keeps black and white at
-// the size asked for (here Liberation Sans, its menu face, from 9 to 17
-// pixels to the em: the menu font at 96 DPI) with its letters at other
-// advances than it measures, and its bar cut the end off some texts
-// ("Vorbello, il gioco delle frazion"). Where a text's letters, placed by
-// the system, reach past its measured advance and further than placed at the
-// advances it measures, the window draws that item itself, as wide as the
-// text is drawn; the item keeps its text as its string and, for screen
-// readers, in an MSAAMENUINFO at its data. Windows places letters at the
-// advances it measures, so there every item stays the system's own.
+// Where wine's menu bar would cut an item's text, the window draws that item
+// itself (wine::larghezzaDaDisegnare, runtime/win32/wine.h); the item keeps
+// its text as its string and, for screen readers, in an MSAAMENUINFO at its
+// data.
 
 #include <windows.h>
 #include <oleacc.h>

@@ -187,9 +187,10 @@ TEST_P(Schermo, TheWindowTakesTheLargestScaleThatFits) {
         const Scala s{double(dpi)}, su{double(dpi + 1)};
         EXPECT_LE(s.twip(disegno::kLarghezza) + c.corniceL, c.larghezza);
         EXPECT_LE(s.twip(disegno::kAltezza) + c.corniceA, c.altezza);
-        if (dpi < c.dpiSistema)
+        if (dpi < c.dpiSistema) {
             EXPECT_TRUE(su.twip(disegno::kLarghezza) + c.corniceL > c.larghezza ||
                         su.twip(disegno::kAltezza) + c.corniceA > c.altezza);
+        }
     }
 }
 
