@@ -191,6 +191,11 @@ LRESULT FinestraTavola::messaggio(UINT msg, WPARAM wp, LPARAM lp) {
         }
         break;
     case WM_DPICHANGED: cambiaDpi(HIWORD(wp), reinterpret_cast<const RECT*>(lp)); return 0;
+    // A screen that changed its size, or its task bar: the window fits it again.
+    case WM_DISPLAYCHANGE: adattaAlloSchermo(nullptr); return 0;
+    case WM_SETTINGCHANGE:
+        if (wp == SPI_SETWORKAREA) adattaAlloSchermo(nullptr);
+        break;
     case WM_SETCURSOR:
         if (reinterpret_cast<HWND>(wp) == hwnd_ && LOWORD(lp) == HTCLIENT) return puntatore(puntatoreQui());
         break;

@@ -1,8 +1,9 @@
 #pragma once
 // The window Tavola over the Windows API: a fixed-size top-level window with
 // a menu bar, minimise and close, and its controls built from the design
-// table, placed in pixels at the window's own DPI and placed again when the
-// DPI changes. It reports the flow's events (forma::Eventi) and does what
+// table, placed in pixels at the largest DPI up to the window's own at which
+// the window fits its screen's work area (vista::dpiFinestra), and placed
+// again when the DPI, the screen or its work area changes. It reports the flow's events (forma::Eventi) and does what
 // the flow tells it (forma::Forma); nothing of the game's rules is here.
 //
 // The flow opens the name prompt before anything of the window shows, so
@@ -130,7 +131,10 @@ private:
     RECT postoLinea() const;
     RECT postoImmagine() const;
     void icone();
-    void dimensionaFinestra(const RECT* suggerito);
+    RECT areaDiLavoro(const RECT* suggerito) const;
+    void scala(UINT dpi);
+    void adattaAlloSchermo(const RECT* suggerito);
+    int dimensionaFinestra(const RECT* suggerito, const RECT& area);
     void cambiaDpi(UINT dpi, const RECT* suggerito);
     void spostaFuoco(bool avanti);
     Pulsante* pulsanteDaAccesso(wchar_t tasto);
@@ -146,7 +150,9 @@ private:
     UINT_PTR attesa_ = 0; // the thread timer of what waits for a painted window
     bool preparata_ = false;
     HWND hwnd_ = nullptr;
-    std::unique_ptr<Aspetto> aspetto_;
+    UINT dpiSistema_ = 96;             // the window's, as the system gives it: its frame and menu bar
+    bool posta_ = false;               // placed on its screen once
+    std::unique_ptr<Aspetto> aspetto_; // the controls', at most the system's
     std::unique_ptr<BarraMenu> menu_;
     Accessibile accessibile_;
     Annunciatore annunciatore_;

@@ -59,13 +59,13 @@ RECT FinestraTavola::postoImmagine() const {
     return {x, y, x + a.px(kImmagineLato), y + a.px(kImmagineLato)};
 }
 
-// The window's icons at its DPI, for its caption and the task bar.
+// The window's icons at the system's DPI, for its caption and the task bar.
 void FinestraTavola::icone() {
     Aspetto& a = *aspetto_;
     SendMessageW(hwnd_, WM_SETICON, ICON_BIG,
-                 reinterpret_cast<LPARAM>(a.icona(IDI_VORBELLO, GetSystemMetricsForDpi(SM_CXICON, a.dpi()))));
+                 reinterpret_cast<LPARAM>(a.icona(IDI_VORBELLO, GetSystemMetricsForDpi(SM_CXICON, dpiSistema_))));
     SendMessageW(hwnd_, WM_SETICON, ICON_SMALL,
-                 reinterpret_cast<LPARAM>(a.icona(IDI_VORBELLO, GetSystemMetricsForDpi(SM_CXSMICON, a.dpi()))));
+                 reinterpret_cast<LPARAM>(a.icona(IDI_VORBELLO, GetSystemMetricsForDpi(SM_CXSMICON, dpiSistema_))));
 }
 
 // Everything placed again at a new DPI.
@@ -81,29 +81,68 @@ void FinestraTavola::disponi() {
     InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
-// The client area as the design has it, the frame around it; where the
-// menu bar takes two lines, the window grows by the difference, which shows
-// only once the window has its width. A new window stands in the middle of
-// its screen's work area, or at its top-left corner where it is larger.
-void FinestraTavola::dimensionaFinestra(const RECT* suggerito) {
+// The work area of the screen the window is on, or of the one the
+// rectangle given is on.
+RECT FinestraTavola::areaDiLavoro(const RECT* suggerito) const {
+    MONITORINFO m{};
+    m.cbSize = sizeof m;
+    GetMonitorInfoW(suggerito ? MonitorFromRect(suggerito, MONITOR_DEFAULTTONEAREST)
+                              : MonitorFromWindow(hwnd_, MONITOR_DEFAULTTOPRIMARY),
+                    &m);
+    return m.rcWork;
+}
+
+// The controls drawn at this DPI: everything placed again once the window
+// has its controls (before, prepara() lays them out).
+void FinestraTavola::scala(UINT dpi) {
+    if (aspetto_ && aspetto_->dpi() == dpi) return;
+    auto vecchio = std::move(aspetto_);
+    aspetto_ = std::make_unique<Aspetto>(dpi);
+    if (vecchio) disponi(); // every control takes the new fonts before the old ones go
+}
+
+// The window on its screen, by the core's rule: its controls at the largest
+// DPI up to the system's at which the client area and the frame (caption,
+// borders and menu bar at the system's DPI) fit the work area; the window
+// centred there when new, else where it was or was suggested to go, moved
+// back within the area as far as that needs.
+void FinestraTavola::adattaAlloSchermo(const RECT* suggerito) {
+    const RECT area = areaDiLavoro(suggerito);
+    const int aw = area.right - area.left, ah = area.bottom - area.top;
+    RECT cornice{0, 0, 0, 0};
+    AdjustWindowRectExForDpi(&cornice, kStile, TRUE, 0, dpiSistema_);
+    const int cw = cornice.right - cornice.left;
+    int ch = cornice.bottom - cornice.top;
+    // A menu bar of two lines makes the frame taller: measured once sized.
+    for (int giro = 0; giro < 2; ++giro) {
+        scala(UINT(vista::dpiFinestra(int(dpiSistema_), aw, ah, cw, ch)));
+        const int altezzaCornice = dimensionaFinestra(suggerito, area);
+        if (altezzaCornice <= ch) break;
+        ch = altezzaCornice;
+    }
+    posta_ = true;
+}
+
+// The client area as the design has it at the controls' DPI, the frame
+// around it; where the menu bar takes two lines, the window grows by the
+// difference, which shows only once the window has its width. The frame's
+// height, as measured.
+int FinestraTavola::dimensionaFinestra(const RECT* suggerito, const RECT& area) {
     Aspetto& a = *aspetto_;
     const int cw = a.px(kLarghezza), ch = a.px(kAltezza);
     RECT r{0, 0, cw, ch};
-    AdjustWindowRectExForDpi(&r, kStile, TRUE, 0, a.dpi());
+    AdjustWindowRectExForDpi(&r, kStile, TRUE, 0, dpiSistema_);
     const int w = r.right - r.left;
     int h = r.bottom - r.top;
-    RECT area{};
-    if (!suggerito) {
-        MONITORINFO m{};
-        m.cbSize = sizeof m;
-        GetMonitorInfoW(MonitorFromWindow(hwnd_, MONITOR_DEFAULTTOPRIMARY), &m);
-        area = m.rcWork;
-    }
+    const vista::Rettangolo lavoro{area.left, area.top, area.right - area.left, area.bottom - area.top};
+    RECT ora{};
+    GetWindowRect(hwnd_, &ora);
     const auto colloca = [&] {
-        const int x =
-            suggerito ? suggerito->left : std::max<int>(area.left, area.left + (area.right - area.left - w) / 2);
-        const int y = suggerito ? suggerito->top : std::max<int>(area.top, area.top + (area.bottom - area.top - h) / 2);
-        SetWindowPos(hwnd_, nullptr, x, y, w, h, SWP_NOZORDER | SWP_NOACTIVATE);
+        vista::Punto p;
+        if (suggerito) p = vista::dentroArea(lavoro, {suggerito->left, suggerito->top, w, h});
+        else if (posta_) p = vista::dentroArea(lavoro, {ora.left, ora.top, w, h});
+        else p = vista::posizioneFinestra(lavoro, w, h);
+        SetWindowPos(hwnd_, nullptr, p.x, p.y, w, h, SWP_NOZORDER | SWP_NOACTIVATE);
     };
     colloca();
     RECT cliente;
@@ -112,17 +151,15 @@ void FinestraTavola::dimensionaFinestra(const RECT* suggerito) {
         h += ch - cliente.bottom;
         colloca();
     }
+    return h - ch;
 }
 
 void FinestraTavola::cambiaDpi(UINT dpi, const RECT* suggerito) {
-    if (dpi == aspetto_->dpi()) return;
-    auto vecchio = std::move(aspetto_);
-    aspetto_ = std::make_unique<Aspetto>(dpi);
-    disponi(); // every control takes the new fonts before the old ones go
+    dpiSistema_ = dpi;
     menu_->adatta(dpi);
     DrawMenuBar(hwnd_);
-    dimensionaFinestra(suggerito);
-    vecchio.reset();
+    icone();
+    adattaAlloSchermo(suggerito);
 }
 
 } // namespace vorbello::win32

@@ -7,6 +7,7 @@
 
 #include "runtime/win32/dialoghi_win32.h"
 #include "runtime/win32/identificativi.h"
+#include "window/vista.h"
 
 namespace vorbello::win32 {
 
@@ -72,16 +73,25 @@ void FinestraTavola::prepara() {
     hwnd_ = CreateWindowExW(0, kClasseTavola, largo(kCaptionFinestra).c_str(), kStile, CW_USEDEFAULT, CW_USEDEFAULT,
                             100, 100, nullptr, nullptr, istanza_, this);
     if (!hwnd_) throw std::runtime_error("CreateWindowExW");
-    aspetto_ = std::make_unique<Aspetto>(GetDpiForWindow(hwnd_));
+    dpiSistema_ = GetDpiForWindow(hwnd_);
+    if (!dpiSistema_) dpiSistema_ = 96;
     menu_ = std::make_unique<BarraMenu>(testiScuola_());
-    menu_->adatta(aspetto_->dpi());
+    menu_->adatta(dpiSistema_);
     SetMenu(hwnd_, menu_->menu()); // destroyed with the window
-    // Laid out first, then each control made in its place: the labels that
-    // size to their caption are measured before their windows exist.
+    // The scale that fits the screen, then the layout, then each control
+    // made in its place: the labels that size to their caption are measured
+    // before their windows exist.
+    {
+        const RECT area = areaDiLavoro(nullptr);
+        RECT cornice{0, 0, 0, 0};
+        AdjustWindowRectExForDpi(&cornice, kStile, TRUE, 0, dpiSistema_);
+        scala(UINT(vista::dpiFinestra(int(dpiSistema_), area.right - area.left, area.bottom - area.top,
+                                      cornice.right - cornice.left, cornice.bottom - cornice.top)));
+    }
     disponiEtichette();
     costruisci();
     icone();
-    dimensionaFinestra(nullptr);
+    adattaAlloSchermo(nullptr);
 }
 
 // The controls' windows, stacked as the design has them, the last on top:

@@ -38,7 +38,6 @@ int doveFinisce(HDC dc, const std::wstring& testo, const std::vector<INT>* spazi
     return 0;
 }
 
-
 // The standard object of a window, with the name, description and role it
 // was given instead of the standard ones; everything else is the standard
 // object's.
@@ -155,7 +154,6 @@ int larghezzaDaDisegnare(HDC dc, const std::wstring& testo) {
     const int sistema = doveFinisce(dc, testo, nullptr);
     return sistema > s.cx && sistema > doveFinisce(dc, testo, &spaziatura) ? sistema : 0;
 }
-
 
 void misuraVoce(MEASUREITEMSTRUCT& m, int larghezza, UINT dpi) {
     m.itemWidth = UINT(larghezza);

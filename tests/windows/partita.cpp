@@ -18,6 +18,8 @@
 //   spedito PROGRAM        the program as it ships: the record of the
 //                          Windows directory, whatever VORBELLO_DATI names,
 //                          and no failure on VORBELLO_GUASTO_PROVA=1
+//   schermo PROGRAM        a screen too small for the window at the system's
+//                          DPI: the window fits its work area, in proportion
 //   geometria PROGRAM FILE RATIO
 //                          every control within 2 pixels of the Qt window's
 //                          rectangle at that device-pixel ratio (FILE from
@@ -229,10 +231,11 @@ int partita(const std::wstring& programma) {
              "and its description is its tooltip");
     e.uguale(nomeAccessibile(GetDlgItem(t, vorbello::win32::kIdImmagine)), L"Cronometro", "the stopwatch's name");
     // The tooltips come once the window has painted: one for each control
-    // the design gives one, and the stopwatch's.
+    // the design gives one, one for every label (the whole caption while it
+    // is cut), and the stopwatch's.
     LRESULT conSuggerimento = 1;
     for (const auto& c : vorbello::disegno::kControlli)
-        if (c.suggerimento) ++conSuggerimento;
+        if (c.suggerimento || c.tipo == vorbello::disegno::TipoControllo::Etichetta) ++conSuggerimento;
     LRESULT suggerimenti = 0;
     aspetta([&] {
         HWND s = suggerimentiDi(t);
@@ -730,6 +733,53 @@ int geometria(const std::wstring& programma, const std::wstring& file, double ra
     return e.stato();
 }
 
+// The window on a screen too small for it at the system's DPI: it stands
+// whole within the work area, its controls in proportion at the largest
+// scale that fits, and a pupil can reach every control.
+int schermo(const std::wstring& programma) {
+    Esito e;
+    Gioco g(programma, {L"VORBELLO_DATI=" + cartellaVuota()});
+    HWND t = entra(e, g, L"Anna");
+    if (!t) return e.stato();
+    MONITORINFO m{};
+    m.cbSize = sizeof m;
+    GetMonitorInfoW(MonitorFromWindow(t, MONITOR_DEFAULTTOPRIMARY), &m);
+    const RECT a = m.rcWork;
+    RECT f, cliente;
+    GetWindowRect(t, &f);
+    GetClientRect(t, &cliente);
+    const UINT dpi = GetDpiForWindow(t);
+    const std::string dove = std::to_string(f.right - f.left) + "x" + std::to_string(f.bottom - f.top) + " at " +
+                             std::to_string(f.left) + "," + std::to_string(f.top) + ", the work area " +
+                             std::to_string(a.right - a.left) + "x" + std::to_string(a.bottom - a.top) + ", " +
+                             std::to_string(dpi) + " DPI";
+    e.verifica(f.left >= a.left && f.top >= a.top && f.right <= a.right && f.bottom <= a.bottom,
+               "the window stands within the work area: " + dove);
+    const double scala = cliente.right / 952.0;
+    e.verifica(scala < dpi / 96.0, "smaller than the system's scale: " + std::to_string(scala));
+    e.verifica(std::abs(cliente.bottom - scala * 667) <= 2,
+               "its client area in proportion: " + std::to_string(cliente.right) + "x" +
+                   std::to_string(cliente.bottom));
+    // As large as fits: one dot per inch more (some 10 by 7 pixels more of
+    // client area) would pass the work area.
+    e.verifica((f.right - f.left) + 10 > a.right - a.left || (f.bottom - f.top) + 7 > a.bottom - a.top,
+               "as large as the work area allows");
+    for (const char* nome : {"cmdExit", "cmdNext", "txtAnswer", "lblpunti"}) {
+        RECT r;
+        GetWindowRect(controllo(t, nome), &r);
+        e.verifica(r.right <= a.right && r.bottom <= a.bottom && r.right - r.left > 0,
+                   std::string(nome) + " within the screen, " + std::to_string(r.right - r.left) + "x" +
+                       std::to_string(r.bottom - r.top));
+    }
+    // The controls follow the scale: the exit button's design width.
+    RECT esci;
+    GetWindowRect(controllo(t, "cmdExit"), &esci);
+    e.verifica(std::abs((esci.right - esci.left) - scala * 1935 / 15) <= 2,
+               "the exit button at the window's scale: " + std::to_string(esci.right - esci.left));
+    g.termina();
+    return e.stato();
+}
+
 // ---- Screenshots ----
 
 void posa(const std::wstring& cartella, const std::wstring& nome) {
@@ -803,9 +853,10 @@ int wmain(int argc, wchar_t* argv[]) {
     if (modo == L"geometria" && argc == 5) return geometria(argv[2], argv[3], _wtof(argv[4]));
     if (modo == L"schermate" && argc == 4) return schermate(argv[2], argv[3]);
     if (modo == L"messaggio" && argc == 3) return messaggio(argv[2]);
+    if (modo == L"schermo" && argc == 3) return schermo(argv[2]);
     std::fputs(
-        "usage: prova_finestra partita|insoliti|menu|guasto|in_uso|spedito|messaggio PROGRAM | geometria PROGRAM FILE "
-        "RATIO | schermate "
+        "usage: prova_finestra partita|insoliti|menu|guasto|in_uso|spedito|messaggio|schermo PROGRAM | geometria "
+        "PROGRAM FILE RATIO | schermate "
         "PROGRAM DIR\n",
         stderr);
     return 2;
