@@ -196,20 +196,19 @@ std::vector<std::string_view> parole(std::string_view testo) {
     return fatte;
 }
 
+// The words of a line as the caption has them, from the first to the last,
+// the blanks between them kept.
+std::string testoDi(const std::vector<std::string_view>& riga) {
+    if (riga.empty()) return {};
+    return std::string(riga.front().data(), std::size_t(riga.back().data() + riga.back().size() - riga.front().data()));
+}
+
 // The line with "…" at its end, as wide as fits: its last words go first,
 // then, of a single word, its last letters.
 std::string conPuntini(std::vector<std::string_view> riga, int larghezza,
                        const std::function<int(std::string_view)>& misura) {
-    const auto unisci = [](const std::vector<std::string_view>& p) {
-        std::string t;
-        for (std::string_view x : p) {
-            if (!t.empty()) t += ' ';
-            t += x;
-        }
-        return t;
-    };
-    while (riga.size() > 1 && misura(unisci(riga) + std::string(kPuntini)) > larghezza) riga.pop_back();
-    std::string t = unisci(riga);
+    while (riga.size() > 1 && misura(testoDi(riga) + std::string(kPuntini)) > larghezza) riga.pop_back();
+    std::string t = testoDi(riga);
     if (misura(t + std::string(kPuntini)) <= larghezza) return t + std::string(kPuntini);
     // One word: the longest start of it that fits with "…".
     std::string migliore;
@@ -228,16 +227,13 @@ Righe righeNelRiquadro(std::string_view testo, int larghezza, int righeMassime,
                        const std::function<int(std::string_view)>& misura) {
     righeMassime = std::max(righeMassime, 1);
     Righe r;
+    // A caption that fits on one line shows as it is, its blanks included.
+    if (testo.find('\n') == std::string_view::npos && misura(testo) <= larghezza) {
+        if (!parole(testo).empty() || !testo.empty()) r.righe.emplace_back(testo);
+        return r;
+    }
     const std::vector<std::string_view> tutte = parole(testo);
     std::vector<std::string_view> riga;
-    const auto testoDi = [](const std::vector<std::string_view>& p) {
-        std::string t;
-        for (std::string_view x : p) {
-            if (!t.empty()) t += ' ';
-            t += x;
-        }
-        return t;
-    };
     for (std::size_t k = 0; k < tutte.size(); ++k) {
         std::vector<std::string_view> prova = riga;
         prova.push_back(tutte[k]);

@@ -53,20 +53,27 @@ void Etichetta::nelRiquadro() {
 
 void Etichetta::mostra(const QString& visibile, bool tagliata) {
     setText(visibile);
-    if (tagliata && !tagliata_) {
+    // While it shows other than its caption (cut, or broken into lines), a
+    // screen reader hears the caption as it is; while cut, the tooltip
+    // shows it whole.
+    const bool altro = visibile != caption_;
+    if (altro && !altro_) {
         suggerimento_ = toolTip();
         nomeAccessibile_ = accessibleName();
-    } else if (!tagliata && tagliata_) {
+    } else if (!altro && altro_) {
         setToolTip(suggerimento_);
         setAccessibleName(nomeAccessibile_);
     }
+    altro_ = altro;
     tagliata_ = tagliata;
-    if (!tagliata) return;
+    if (!altro) return;
+    setAccessibleName(caption_);
     // A tooltip that looks like markup would be read as markup: the caption
     // goes in escaped, as plain text, its blanks kept.
-    setToolTip(QStringLiteral("<p style=\"white-space:pre-wrap\">") + caption_.toHtmlEscaped() +
-               QStringLiteral("</p>"));
-    setAccessibleName(caption_);
+    if (tagliata)
+        setToolTip(QStringLiteral("<p style=\"white-space:pre-wrap\">") + caption_.toHtmlEscaped() +
+                   QStringLiteral("</p>"));
+    else setToolTip(suggerimento_);
 }
 
 void Etichetta::limitaLarghezza(int larghezza) {

@@ -62,6 +62,7 @@ private:
     QString caption_;
     int intera_ = 0;
     bool tagliata_ = false;
+    bool altro_ = false;                     // shows other than its caption: cut, or broken into lines
     QString suggerimento_, nomeAccessibile_; // the label's own, while it is cut
 };
 

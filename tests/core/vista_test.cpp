@@ -151,7 +151,10 @@ TEST_P(Riquadro, WholeLinesOfWholeLettersAndAnEllipsis) {
 
 INSTANTIATE_TEST_SUITE_P(
     Casi, Riquadro,
-    testing::Values(CasoRiquadro{"fits", "Bea", 100, 1, {"Bea"}, false}, CasoRiquadro{"empty", "", 100, 1, {}, false},
+    testing::Values(CasoRiquadro{"fits", "Bea", 100, 1, {"Bea"}, false},
+                    CasoRiquadro{"a caption that fits keeps its blanks", "Calcola i ", 200, 1, {"Calcola i "}, false},
+                    CasoRiquadro{"blanks inside a line are kept", "Ab  cd ef", 60, 2, {"Ab  cd", "ef"}, false},
+                    CasoRiquadro{"empty", "", 100, 1, {}, false},
                     CasoRiquadro{"a long word", "Giovanni", 60, 1, {"Giova…"}, true},
                     CasoRiquadro{"no half line", "Anna Maria", 90, 1, {"Anna…"}, true},
                     CasoRiquadro{"two lines", "Anna Maria", 60, 2, {"Anna", "Maria"}, false},
