@@ -13,9 +13,9 @@ void registraCaratteri() {
 #endif
 }
 
-QFont carattere(const disegno::Carattere& c) {
+QFont carattere(const disegno::Carattere& c, double dpi) {
     QFont f(QFont::substitute(QString::fromLatin1(c.nome)));
-    f.setPixelSize(qRound(c.punti * 96.0 / 72.0));
+    f.setPixelSize(qRound(c.punti * dpi / 72.0));
     f.setBold(c.grassetto);
     f.setItalic(c.corsivo);
     return f;

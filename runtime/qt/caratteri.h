@@ -13,7 +13,8 @@ void registraCaratteri();
 // The design's font, asked for by the installed face registered as its
 // substitute: asking for a face that is not installed makes the font system
 // search every fallback first, which costs more than the rest of the
-// start-up. Sizes are in points at 96 dots per inch, as the twips are.
-QFont carattere(const disegno::Carattere& c);
+// start-up. Sizes are in points at the dots per inch given (96, as the twips
+// are, unless the window is drawn smaller to fit its screen).
+QFont carattere(const disegno::Carattere& c, double dpi = 96);
 
 } // namespace vorbello

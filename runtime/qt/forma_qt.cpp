@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QWindow>
 #include <QShortcut>
 #include <QTimer>
 #include <algorithm>
@@ -31,17 +32,7 @@ using namespace disegno;
 
 namespace {
 
-int pixel(int twip) { return qRound(twip / double(kTwipPerPixel)); }
-
 QString qtesto(const std::string& s) { return QString::fromStdString(s); }
-
-// Centred on the screen's available area; a window larger than the area is
-// placed at its top-left corner instead, so that its title bar and its menu
-// stay on screen (a top-level window's position is that of its frame).
-QPoint posizioneIniziale(const QSize& finestra, const QRect& area) {
-    const QPoint centrata = area.center() - QRect(QPoint(0, 0), finestra).center();
-    return {std::max(centrata.x(), area.left()), std::max(centrata.y(), area.top())};
-}
 
 [[noreturn]] void manca(std::string_view nome) {
     throw std::logic_error("Il disegno della finestra non ha il controllo " + std::string(nome));
@@ -196,19 +187,19 @@ void Finestra::costruisci() {
     // The window's font once its controls exist: each of them has its own,
     // and the answer box, built in the application's font, lays its text out
     // in a design font only when the window is prepared.
-    superficie->setFont(carattere(kCarattereFinestra));
+    superficie->setFont(carattere(kCarattereFinestra, scala_.dpi));
     collegaControlli(superficie);
     std::vector<vorbello::Etichetta*> rigaRecord;
     for (const MembroRiga& m : kRigaRecord)
         rigaRecord.push_back(trovaControllo<vorbello::Etichetta>(superficie, m.nome));
-    new RigaEtichette(std::move(rigaRecord), superficie);
+    riga_ = new RigaEtichette(std::move(rigaRecord), superficie);
     annuncio_ = new Annuncio(superficie);
 }
 
 QWidget* Finestra::costruisciSuperficie() {
     auto* superficie = new QWidget(this);
     superficie->setObjectName(QStringLiteral("superficie"));
-    superficie->setFixedSize(pixel(kLarghezza), pixel(kAltezza));
+    superficie->setFixedSize(scala_.twip(kLarghezza), scala_.twip(kAltezza));
     QPalette sfondo = tavolozzaStandard(); // the desktop theme stops at the surface
     sfondo.setColor(QPalette::Window, qcolore(kSfondo));
     superficie->setPalette(sfondo);
@@ -220,7 +211,7 @@ QWidget* Finestra::costruisciSuperficie() {
 void Finestra::costruisciLinea(QWidget* superficie) {
     Line2 = new QWidget(superficie);
     Line2->setObjectName(QStringLiteral("Line2"));
-    Line2->setGeometry(pixel(kLineaDa), pixel(kLineaY) - kLineaSpessore / 2, pixel(kLineaA - kLineaDa), kLineaSpessore);
+    collocaLinea();
     QPalette linea = Line2->palette();
     linea.setColor(QPalette::Window, qcolore(kTestoFinestra));
     Line2->setPalette(linea);
@@ -231,7 +222,8 @@ void Finestra::costruisciLinea(QWidget* superficie) {
 void Finestra::costruisciImmagine(QWidget* superficie) {
     Image1 = new QLabel(superficie);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(pixel(kImmagineL), pixel(kImmagineT), pixel(kImmagineLato), pixel(kImmagineLato));
+    const vista::Rettangolo r = vista::rettangolo({kImmagineL, kImmagineT, kImmagineLato, kImmagineLato}, scala_);
+    Image1->setGeometry(r.L, r.T, r.W, r.H);
     Image1->setToolTip(QString::fromUtf8(kImmagineSuggerimento));
     Image1->setAccessibleName(QString::fromUtf8(kImmagineNome));
 }
@@ -246,8 +238,8 @@ void Finestra::nuovaEtichetta(const Controllo& c, QWidget* superficie) {
     e->setAlignment((c.allinea == Allinea::Centro ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
     if (c.bordo) {
         e->setFrameStyle(QFrame::Box | QFrame::Plain);
-        e->setLineWidth(1);
-        e->setIndent(1);
+        e->setLineWidth(scala_.pixel(1));
+        e->setIndent(scala_.pixel(1));
     }
     if (c.colore) e->setForeColor(qcolore(*c.colore));
     e->setCaption(QString::fromUtf8(c.testo));
@@ -277,8 +269,9 @@ void Finestra::nuovoPulsante(const Controllo& c, QWidget* superficie) {
 // set when the window is prepared).
 void Finestra::comeDaDisegno(QWidget* w, const Controllo& c) {
     w->setObjectName(QString::fromLatin1(c.nome));
-    w->setFont(carattere(c.carattere));
-    w->setGeometry(pixel(c.L), pixel(c.T), pixel(c.W), pixel(c.H));
+    w->setFont(carattere(c.carattere, scala_.dpi));
+    const vista::Rettangolo r = vista::rettangolo(c, scala_);
+    w->setGeometry(r.L, r.T, r.W, r.H);
     if (c.suggerimento) w->setToolTip(QString::fromUtf8(c.suggerimento));
     if (c.nomeAccessibile) w->setAccessibleName(QString::fromUtf8(c.nomeAccessibile));
     if (const char* d = vista::descrizione(c)) w->setAccessibleDescription(QString::fromUtf8(d));
@@ -379,7 +372,7 @@ void Finestra::preparaFinestra(bool primoDipinto) {
     centralWidget()->setCursor(immagini::puntatore(immagini::kPilota, rapporto));
     const QCursor puntatoreIcona = immagini::puntatore(immagini::kPuntatoreIcona, rapporto);
     for (QWidget* w : conPuntatoreIcona_) w->setCursor(puntatoreIcona);
-    Image1->setPixmap(immagini::immagine(immagini::risorsa(kImmagineFigura), pixel(kImmagineLato), rapporto));
+    Image1->setPixmap(immagini::immagine(immagini::risorsa(kImmagineFigura), scala_.twip(kImmagineLato), rapporto));
     cmdNext->preparaImmagini();
     cmdExit->preparaImmagini();
     txtAnswer->preparaTesto();
@@ -400,10 +393,70 @@ std::string Finestra::Caption() const { return windowTitle().toStdString(); }
 void Finestra::setCaption(const std::string& testo) { setWindowTitle(qtesto(testo)); }
 
 void Finestra::Show() {
-    adjustSize();
-    if (const QScreen* schermo = QGuiApplication::primaryScreen())
-        move(posizioneIniziale(size(), schermo->availableGeometry()));
+    adattaAlloSchermo(false);
     show();
+}
+
+void Finestra::collocaLinea() {
+    const int spessore = scala_.pixel(kLineaSpessore);
+    Line2->setGeometry(scala_.twip(kLineaDa), scala_.twip(kLineaY) - spessore / 2, scala_.twip(kLineaA - kLineaDa),
+                       spessore);
+}
+
+// Every control again at the scale: its place, its font, its look; the
+// labels measure their captions anew.
+void Finestra::applicaScala(const vista::Scala& s) {
+    scala_ = s;
+    QWidget* superficie = centralWidget();
+    superficie->setFixedSize(s.twip(kLarghezza), s.twip(kAltezza));
+    superficie->setFont(carattere(kCarattereFinestra, s.dpi));
+    collocaLinea();
+    const vista::Rettangolo immagine = vista::rettangolo({kImmagineL, kImmagineT, kImmagineLato, kImmagineLato}, s);
+    Image1->setGeometry(immagine.L, immagine.T, immagine.W, immagine.H);
+    if (preparata_)
+        Image1->setPixmap(immagini::immagine(immagini::risorsa(kImmagineFigura), immagine.W, devicePixelRatioF()));
+    for (const Controllo& c : kControlli) {
+        QWidget* w = trovaControllo<QWidget>(superficie, c.nome);
+        w->setFont(carattere(c.carattere, s.dpi));
+        const vista::Rettangolo r = vista::rettangolo(c, s);
+        w->setGeometry(r.L, r.T, r.W, r.H);
+        if (auto* e = qobject_cast<vorbello::Etichetta*>(w)) {
+            e->setMisuraMinima(e->size());
+            if (c.bordo) {
+                e->setLineWidth(s.pixel(1));
+                e->setIndent(s.pixel(1));
+            }
+            e->setCaption(e->Caption());
+        } else if (auto* p = qobject_cast<vorbello::Pulsante*>(w)) {
+            p->setScala(s);
+        }
+    }
+    for (vorbello::Barra* b : superficie->findChildren<vorbello::Barra*>()) b->setScala(s);
+    riga_->setScala(s);
+    adjustSize();
+}
+
+// The window on its screen, by the core's rule: its controls at the largest
+// scale up to the screen's at which the window, its menu bar and its frame
+// fit the available area (the frame is known once the window has shown);
+// centred when it first shows, else moved back within the area as far as
+// that needs.
+void Finestra::adattaAlloSchermo(bool mostrata) {
+    const QScreen* schermo =
+        windowHandle() && windowHandle()->screen() ? windowHandle()->screen() : QGuiApplication::primaryScreen();
+    if (!schermo) return;
+    const QRect area = schermo->availableGeometry();
+    const QSize cornice = mostrata ? frameGeometry().size() - geometry().size() : QSize(0, 0);
+    const int menu = menuBar()->sizeHint().height();
+    const int dpi = vista::dpiFinestra(96, area.width(), area.height(), cornice.width(), cornice.height() + menu);
+    if (dpi != int(scala_.dpi)) applicaScala(vista::Scala{double(dpi)});
+    adjustSize();
+    const QSize fuori = size() + cornice;
+    const vista::Rettangolo lavoro{area.x(), area.y(), area.width(), area.height()};
+    const vista::Punto p =
+        mostrata ? vista::dentroArea(lavoro, {frameGeometry().x(), frameGeometry().y(), fuori.width(), fuori.height()})
+                 : vista::posizioneFinestra(lavoro, fuori.width(), fuori.height());
+    if (!mostrata || p.x != frameGeometry().x() || p.y != frameGeometry().y()) move(p.x, p.y);
 }
 
 void Finestra::Unload() {
@@ -431,6 +484,22 @@ void Finestra::showEvent(QShowEvent* evento) {
     if (!mostrata_) {
         mostrata_ = true;
         activateWindow(); // the keyboard belongs to the game as soon as it shows
+        // Once its frame is known, and whenever its screen or the screen's
+        // available area changes, the window fits the screen again.
+        QTimer::singleShot(0, this, [this] { adattaAlloSchermo(true); });
+        if (QWindow* w = windowHandle()) {
+            const auto seguiSchermo = [this](QScreen* schermo) {
+                if (!schermo) return;
+                disconnect(schermo_);
+                schermo_ =
+                    connect(schermo, &QScreen::availableGeometryChanged, this, [this] { adattaAlloSchermo(true); });
+            };
+            seguiSchermo(w->screen());
+            connect(w, &QWindow::screenChanged, this, [this, seguiSchermo](QScreen* schermo) {
+                seguiSchermo(schermo);
+                adattaAlloSchermo(true);
+            });
+        }
     }
     riferisci([](forma::Eventi& e) { e.Mostrata(); });
 }

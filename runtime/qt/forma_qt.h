@@ -19,6 +19,7 @@
 #include "runtime/qt/etichetta.h"
 #include "runtime/qt/pulsante.h"
 #include "window/disegno.h"
+#include "window/vista.h"
 
 class QAction;
 class QLabel;
@@ -27,6 +28,7 @@ class QTimer;
 namespace vorbello {
 
 class Annuncio;
+class RigaEtichette;
 class DopoIlDipinto;
 
 class Finestra : public QMainWindow, public forma::Forma {
@@ -71,6 +73,9 @@ private:
     void costruisciMenu();
     void menuAllaTastiera();
     void preparaFinestra(bool primoDipinto);
+    void collocaLinea();
+    void applicaScala(const vista::Scala& scala);
+    void adattaAlloSchermo(bool mostrata);
     // Reports an event to the flow, if one is listening.
     template <class F>
     void riferisci(F&& evento);
@@ -81,6 +86,9 @@ private:
     QLabel* Image1 = nullptr;
     QTimer* Timer1 = nullptr;
     Annuncio* annuncio_ = nullptr;            // says what no focus change would
+    RigaEtichette* riga_ = nullptr;           // the record line
+    vista::Scala scala_;                      // the controls' (96: the design's pixels)
+    QMetaObject::Connection schermo_;         // the screen's available area followed
     std::vector<QWidget*> conPuntatoreIcona_; // controls with the icon-shaped pointer
 
     // The controls as the flow sees them, by their design names.

@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "aiuto.h"
@@ -45,9 +46,11 @@ QStringList testiTagliati(const Vista& v) {
     QStringList tagliati;
     for (Etichetta* e : v.tavola.centralWidget()->findChildren<Etichetta*>())
         if (!intero(e)) tagliati << e->objectName();
+    // The picture's side at the window's scale (32 at the design's).
+    const int lato = qRound(32 * v.tavola.centralWidget()->width() / 952.0);
     for (Pulsante* b : {v.cmdNext, v.cmdExit}) {
         const int larghezza = b->fontMetrics().horizontalAdvance(QString(b->text()).remove(QLatin1Char('&')));
-        if (larghezza > b->width() - 4 || 32 + b->fontMetrics().height() > b->height()) tagliati << b->objectName();
+        if (larghezza > b->width() - 4 || lato + b->fontMetrics().height() > b->height()) tagliati << b->objectName();
     }
     if (v.txtAnswer->fontMetrics().horizontalAdvance(QStringLiteral("8888")) > v.txtAnswer->width())
         tagliati << v.txtAnswer->objectName();
@@ -117,7 +120,61 @@ class TestHiDpi : public QObject {
     Q_OBJECT
 private slots:
     void ratioTwoIsTheSameWindowTwiceAsLarge();
+    void aSmallScreenGivesTheWindowASmallerScale_data();
+    void aSmallScreenGivesTheWindowASmallerScale();
 };
+
+void TestHiDpi::aSmallScreenGivesTheWindowASmallerScale_data() {
+    QTest::addColumn<int>("larghezza");
+    QTest::addColumn<int>("altezza");
+    QTest::addColumn<QString>("scala");
+    QTest::newRow("a school laptop at 150 %, less its task bar and frame") << 1920 << 1000 << QStringLiteral("1.5");
+    QTest::newRow("a small screen at 200 %") << 1366 << 768 << QStringLiteral("2");
+    QTest::newRow("a small screen at 100 %") << 800 << 600 << QStringLiteral("1");
+}
+
+// On a screen whose available area is smaller than the window at the
+// system's scale, the window takes the largest scale that fits: it stands
+// whole within the area, in proportion, and no text is cut.
+void TestHiDpi::aSmallScreenGivesTheWindowASmallerScale() {
+    QFETCH(int, larghezza);
+    QFETCH(int, altezza);
+    QFETCH(QString, scala);
+    QTemporaryDir cartella;
+    QFile configurazione(cartella.filePath(QStringLiteral("schermo.json")));
+    QVERIFY(configurazione.open(QIODevice::WriteOnly));
+    configurazione.write(QStringLiteral("{\"screens\": [{\"name\": \"piccolo\", \"x\": 0, \"y\": 0, \"width\": %1, "
+                                        "\"height\": %2, \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}")
+                             .arg(larghezza)
+                             .arg(altezza)
+                             .toUtf8());
+    configurazione.close();
+    QProcess figlio;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QStringLiteral("QT_SCALE_FACTOR"), scala);
+    ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"),
+                    QStringLiteral("offscreen:configfile=") + configurazione.fileName());
+    figlio.setProcessEnvironment(ambiente);
+    figlio.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--misura")});
+    QVERIFY(figlio.waitForFinished(60000));
+    QCOMPARE(figlio.exitCode(), 0);
+    const QJsonObject m = QJsonDocument::fromJson(figlio.readAllStandardOutput()).object();
+    const double r = m["rapporto"].toDouble();
+    QCOMPARE(r, scala.toDouble());
+    QVERIFY2(!m["grande"].toBool(), "the window fits the available area");
+    const QJsonArray dove = m["posizione"].toArray();
+    QVERIFY(dove[0].toInt() >= 0 && dove[1].toInt() >= 0);
+    const QJsonArray superficie = m["immagine"].toArray();
+    const double quanto = superficie[0].toInt() / (952 * r);
+    QVERIFY2(quanto < 1 && quanto > 0.5, qPrintable(QString::number(quanto)));
+    QVERIFY(qAbs(superficie[1].toInt() - 667 * r * quanto) <= 2 * r);
+    // As large as fits: the window reaches to within a pixel's scale of the
+    // area's height or width.
+    QCOMPARE(m["tagliati"].toArray(), QJsonArray());
+    const QJsonObject c = m["controlli"].toObject();
+    const QJsonArray esci = c["cmdExit"].toArray();
+    QVERIFY(qAbs(esci[2].toInt() - 1935 / 15.0 * r * quanto) <= 2 * r);
+}
 
 void TestHiDpi::ratioTwoIsTheSameWindowTwiceAsLarge() {
     const QJsonObject uno = misura();
@@ -151,15 +208,13 @@ void TestHiDpi::ratioTwoIsTheSameWindowTwiceAsLarge() {
         QCOMPARE(uno[chiave].toInt(), 32);
         QCOMPARE(due[chiave].toInt(), 64);
     }
-    // The offscreen screen is smaller than the window at ratio 2: the title
-    // bar and the menu stay on screen all the same.
-    QVERIFY(due["grande"].toBool());
+    // The tests' screen holds the whole window at ratio 2.
     for (const QJsonObject& misurata : {uno, due}) {
         const QJsonArray dove = misurata["posizione"].toArray();
+        QVERIFY(!misurata["grande"].toBool());
         QVERIFY2(dove[0].toInt() >= 0 && dove[1].toInt() >= 0,
                  qPrintable(QStringLiteral("the window stands at %1,%2").arg(dove[0].toInt()).arg(dove[1].toInt())));
     }
-    QCOMPARE(due["posizione"].toArray(), (QJsonArray{0, 0}));
     QCOMPARE(uno["cursore"].toArray(), (QJsonArray{32, 32}));
     QCOMPARE(due["cursore"].toArray(), (QJsonArray{64, 64}));
 }
