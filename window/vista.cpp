@@ -106,7 +106,9 @@ PostiPulsante postiPulsante(const Controllo& pulsante, int w, int h, int altezza
     const int u = s.pixel(a.contorno), b = s.pixel(a.smusso);
     giro(p.cornice, {0, 0, w, h}, u, a.coloreContorno, a.coloreContorno);
     const Colore chiaro = smussoChiaro(faccia), scuro = smussoScuro(faccia);
-    giro(p.cornice, {u, u, w - 2 * u, h - 2 * u}, b, premuto ? scuro : chiaro, premuto ? chiaro : scuro);
+    const int scarto = s.pixel(a.scartoSmusso);
+    giro(p.cornice, {u, u, w - 2 * u - scarto, h - 2 * u - scarto}, b, premuto ? scuro : chiaro,
+         premuto ? chiaro : scuro);
 
     const int lato = s.pixel(a.latoImmagine), spazio = s.pixel(a.spazio);
     const int spostamento = premuto ? s.pixel(a.spostamentoPremuto) : 0;

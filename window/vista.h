@@ -55,6 +55,7 @@ struct AspettoPulsante {
     int spazio = 2;             // between the picture and the caption
     int contorno = 1;           // the outline's thickness
     int smusso = 1;             // the bevel's thickness
+    int scartoSmusso = 1;       // face left between the bevel's lower and right sides and the outline
     int margineFuoco = 3;       // from the button's edge to the focus ring
     int spessoreFuoco = 2;      // the ring's thickness
     int spostamentoPremuto = 1; // picture and caption move right and down
