@@ -14,7 +14,7 @@ QRect qrett(const vista::Rettangolo& r) { return QRect(r.L, r.T, r.W, r.H); }
 Pulsante::Pulsante(const disegno::Controllo& c, QWidget* parent)
     : QAbstractButton(parent),
       c_(c),
-      faccia_(qcolore(c.sfondo.value_or(0x00C0C0C0))) {
+      faccia_(qcolore(*c.sfondo)) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
