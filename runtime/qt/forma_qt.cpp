@@ -442,6 +442,9 @@ void Finestra::applicaScala(const vista::Scala& s) {
 // centred when it first shows, else moved back within the area as far as
 // that needs.
 void Finestra::adattaAlloSchermo(bool mostrata) {
+    // A minimised window fits its screen again when it is restored.
+    daAdattare_ = mostrata && isMinimized();
+    if (daAdattare_) return;
     const QScreen* schermo =
         windowHandle() && windowHandle()->screen() ? windowHandle()->screen() : QGuiApplication::primaryScreen();
     if (!schermo) return;
@@ -506,7 +509,9 @@ void Finestra::showEvent(QShowEvent* evento) {
 
 void Finestra::changeEvent(QEvent* evento) {
     QMainWindow::changeEvent(evento);
-    if (evento->type() == QEvent::WindowStateChange) riferisci([](forma::Eventi& e) { e.Resize(); });
+    if (evento->type() != QEvent::WindowStateChange) return;
+    if (daAdattare_ && !isMinimized()) QTimer::singleShot(0, this, [this] { adattaAlloSchermo(true); });
+    riferisci([](forma::Eventi& e) { e.Resize(); });
 }
 
 // Closing the window is the flow's to decide: the window never closes by

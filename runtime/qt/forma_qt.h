@@ -89,6 +89,7 @@ private:
     RigaEtichette* riga_ = nullptr;           // the record line
     vista::Scala scala_;                      // the controls' (96: the design's pixels)
     QMetaObject::Connection schermo_;         // the screen's available area followed
+    bool daAdattare_ = false;                 // its screen changed while it was minimised
     std::vector<QWidget*> conPuntatoreIcona_; // controls with the icon-shaped pointer
 
     // The controls as the flow sees them, by their design names.

@@ -8,6 +8,7 @@
 #include "exercises/giudizio.h"
 #include "runtime/win32/forma_win32.h"
 #include "runtime/win32/testo.h"
+#include "window/vista.h"
 
 namespace vorbello::win32 {
 
@@ -36,7 +37,7 @@ void Casella::crea() {
     impostaCarattere();
     SetWindowSubclass(hwnd_, procCasella, 0, reinterpret_cast<DWORD_PTR>(this));
     if (c_.nomeAccessibile) finestra_.accessibile().nome(hwnd_, largo(c_.nomeAccessibile));
-    if (c_.descrizione) finestra_.accessibile().descrizione(hwnd_, largo(c_.descrizione));
+    if (const char* d = vista::descrizione(c_)) finestra_.accessibile().descrizione(hwnd_, largo(d));
 }
 
 Casella::~Casella() {

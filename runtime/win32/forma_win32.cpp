@@ -173,6 +173,7 @@ LRESULT FinestraTavola::messaggio(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_CLOSE: riporta([](forma::Eventi& e) { e.Chiusura(); }); return 0;
     case WM_SIZE: {
         const bool ora = wp == SIZE_MINIMIZED;
+        if (!ora && daAdattare_) adattaAlloSchermo(nullptr);
         if (mostrata_ && ora != minimizzata_) {
             minimizzata_ = ora;
             riporta([](forma::Eventi& e) { e.Resize(); });

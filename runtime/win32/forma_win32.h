@@ -152,6 +152,7 @@ private:
     HWND hwnd_ = nullptr;
     UINT dpiSistema_ = 96;             // the window's, as the system gives it: its frame and menu bar
     bool posta_ = false;               // placed on its screen once
+    bool daAdattare_ = false;          // its screen changed while it was minimised
     std::unique_ptr<Aspetto> aspetto_; // the controls', at most the system's
     std::unique_ptr<BarraMenu> menu_;
     Accessibile accessibile_;

@@ -107,6 +107,12 @@ void FinestraTavola::scala(UINT dpi) {
 // centred there when new, else where it was or was suggested to go, moved
 // back within the area as far as that needs.
 void FinestraTavola::adattaAlloSchermo(const RECT* suggerito) {
+    // A minimised window fits its screen again when it is restored.
+    if (posta_ && IsIconic(hwnd_)) {
+        daAdattare_ = true;
+        return;
+    }
+    daAdattare_ = false;
     const RECT area = areaDiLavoro(suggerito);
     const int aw = area.right - area.left, ah = area.bottom - area.top;
     RECT cornice{0, 0, 0, 0};
