@@ -50,7 +50,15 @@ Dialogo inputBox(const std::string& prompt, const std::string& titolo) {
 }
 
 const Facce* facce(std::string_view controllo) {
-    for (const Facce& f : kFacce)
+    static const std::vector<Facce> tutte = [] {
+        std::vector<Facce> fatte;
+        for (const disegno::Controllo& c : disegno::kControlli)
+            if (c.facce.normale != disegno::Figura::Nessuna)
+                fatte.push_back({c.nome, nomeFigura(c.facce.normale), nomeFigura(c.facce.disabilitata),
+                                 nomeFigura(c.facce.premuta)});
+        return fatte;
+    }();
+    for (const Facce& f : tutte)
         if (controllo == f.controllo) return &f;
     return nullptr;
 }

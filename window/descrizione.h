@@ -45,18 +45,26 @@ Dialogo inputBox(const std::string& prompt, const std::string& titolo);
 
 // The pictures of assets/, by their names without ".svg".
 inline constexpr const char* kIconaApplicazione = "icona";
-inline constexpr const char* kImmagineCronometro = "cronometro";
+constexpr const char* nomeFigura(disegno::Figura f) {
+    switch (f) {
+    case disegno::Figura::Sorride: return "faccia_sorride";
+    case disegno::Figura::Seria: return "faccia_seria";
+    case disegno::Figura::Ride: return "faccia_ride";
+    case disegno::Figura::Divieto: return "divieto";
+    case disegno::Figura::Cronometro: return "cronometro";
+    case disegno::Figura::Nessuna: break;
+    }
+    return nullptr;
+}
+inline constexpr const char* kImmagineCronometro = nomeFigura(disegno::kImmagineFigura);
 
-// A picture button's faces: enabled, disabled and pressed.
+// A picture button's faces (the design row's): enabled, disabled and
+// pressed; nullptr for a control without pictures.
 struct Facce {
     const char* controllo;
     const char* normale;
     const char* disabilitata;
     const char* premuta;
-};
-inline constexpr Facce kFacce[] = {
-    {"cmdNext", "faccia_sorride", "faccia_seria", "faccia_ride"},
-    {"cmdExit", "divieto", "divieto", "divieto"},
 };
 inline constexpr int kLatoFaccia = 32; // pixels at 96 dots per inch
 const Facce* facce(std::string_view controllo);

@@ -151,7 +151,7 @@ Rettangolo contornoBarra(const RigaBarra& barra) {
 
 // ---- Screen readers ----
 
-const char* descrizione(const Controllo& c) { return c.descrizione ? c.descrizione : c.suggerimento; }
+const char* descrizioneDi(const Controllo& c) { return c.descrizione ? c.descrizione : c.suggerimento; }
 
 // ---- The record line ----
 

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "runtime/colore.h"
+#include "window/descrizione.h"
 #include "window/disegno.h"
 #include "window/disposizione.h"
 
@@ -51,14 +52,14 @@ Rettangolo rettangolo(const Rettangolo& twip, const Scala& s);
 // outline. Black stands out from both faces (green and cyan, above 15:1) and
 // from the window's light yellow.
 struct AspettoPulsante {
-    int latoImmagine = 32;      // the picture's side
-    int spazio = 2;             // between the picture and the caption
-    int contorno = 1;           // the outline's thickness
-    int smusso = 1;             // the bevel's thickness
-    int scartoSmusso = 1;       // face left between the bevel's lower and right sides and the outline
-    int margineFuoco = 3;       // from the button's edge to the focus ring
-    int spessoreFuoco = 2;      // the ring's thickness
-    int spostamentoPremuto = 1; // picture and caption move right and down
+    int latoImmagine = descrizione::kLatoFaccia; // the picture's side
+    int spazio = 2;                              // between the picture and the caption
+    int contorno = 1;                            // the outline's thickness
+    int smusso = 1;                              // the bevel's thickness
+    int scartoSmusso = 1;                        // face left between the bevel's lower and right sides and the outline
+    int margineFuoco = 3;                        // from the button's edge to the focus ring
+    int spessoreFuoco = 2;                       // the ring's thickness
+    int spostamentoPremuto = 1;                  // picture and caption move right and down
     Colore coloreContorno = 0x00000000;
     Colore coloreFuoco = 0x00000000;
     int chiaro = 170; // the bevel's light side: the face lighter by this percentage
@@ -106,15 +107,14 @@ std::vector<Segmento> segmenti(const disegno::RigaBarra& barra);
 // The room a bar takes, in twips: from its first left edge to its furthest
 // right one and over its height, one pixel to spare to the right and below.
 Rettangolo contornoBarra(const disegno::RigaBarra& barra);
-// A segment's border, in design pixels, in its border colour.
+// A segment's border, in design pixels, in its border colour. What a screen
+// reader calls a bar is descrizione::kNomeBarra.
 inline constexpr int kBordoSegmento = 1;
-// What a screen reader calls every bar (its description says what it shows).
-inline constexpr const char* kNomeBarra = "Barra da A a B";
 
 // ---- Screen readers ----
 
 // A label's description for a screen reader: its own, else its tooltip.
-const char* descrizione(const disegno::Controllo& c);
+const char* descrizioneDi(const disegno::Controllo& c);
 
 // ---- The record line ----
 

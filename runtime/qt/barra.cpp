@@ -13,7 +13,7 @@ Barra::Barra(const disegno::RigaBarra& riga, QWidget* parent) : QWidget(parent),
     setObjectName(QString::fromLatin1(riga.nome));
     setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::NoFocus);
-    setAccessibleName(QString::fromUtf8(vista::kNomeBarra));
+    setAccessibleName(QString::fromUtf8(descrizione::kNomeBarra));
     for (const vista::Segmento& d : vista::segmenti(riga)) {
         Segmento s;
         s.barra_ = this;

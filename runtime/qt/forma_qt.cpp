@@ -274,7 +274,7 @@ void Finestra::comeDaDisegno(QWidget* w, const Controllo& c) {
     w->setGeometry(r.L, r.T, r.W, r.H);
     if (c.suggerimento) w->setToolTip(QString::fromUtf8(c.suggerimento));
     if (c.nomeAccessibile) w->setAccessibleName(QString::fromUtf8(c.nomeAccessibile));
-    if (const char* d = vista::descrizione(c)) w->setAccessibleDescription(QString::fromUtf8(d));
+    if (const char* d = vista::descrizioneDi(c)) w->setAccessibleDescription(QString::fromUtf8(d));
     switch (c.puntatore) {
     case Puntatore::Finestra: break;
     case Puntatore::Icona: conPuntatoreIcona_.push_back(w); break;

@@ -7,18 +7,13 @@
 #include <QtMath>
 #include <algorithm>
 
+#include "window/descrizione.h"
+
 namespace vorbello::immagini {
 
 QString risorsa(disegno::Figura figura) {
-    switch (figura) {
-    case disegno::Figura::Sorride: return kSorride;
-    case disegno::Figura::Seria: return kSeria;
-    case disegno::Figura::Ride: return kRide;
-    case disegno::Figura::Divieto: return kDivieto;
-    case disegno::Figura::Cronometro: return kCronometro;
-    case disegno::Figura::Nessuna: break;
-    }
-    return {};
+    const char* nome = descrizione::nomeFigura(figura);
+    return nome ? QStringLiteral(":/assets/") + QLatin1String(nome) + QStringLiteral(".svg") : QString();
 }
 
 QPixmap immagine(const QString& risorsa, int lato, qreal rapporto) {

@@ -27,7 +27,7 @@ void Barra::crea() {
     hwnd_ = CreateWindowExW(0, kClasse, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, r.left, r.top, r.right - r.left,
                             r.bottom - r.top, finestra_.hwnd(), reinterpret_cast<HMENU>(INT_PTR(id_)),
                             GetModuleHandleW(nullptr), this);
-    finestra_.accessibile().nome(hwnd_, largo(vista::kNomeBarra));
+    finestra_.accessibile().nome(hwnd_, largo(descrizione::kNomeBarra));
 }
 
 Barra::~Barra() {

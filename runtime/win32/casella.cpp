@@ -37,7 +37,7 @@ void Casella::crea() {
     impostaCarattere();
     SetWindowSubclass(hwnd_, procCasella, 0, reinterpret_cast<DWORD_PTR>(this));
     if (c_.nomeAccessibile) finestra_.accessibile().nome(hwnd_, largo(c_.nomeAccessibile));
-    if (const char* d = vista::descrizione(c_)) finestra_.accessibile().descrizione(hwnd_, largo(d));
+    if (const char* d = vista::descrizioneDi(c_)) finestra_.accessibile().descrizione(hwnd_, largo(d));
 }
 
 Casella::~Casella() {

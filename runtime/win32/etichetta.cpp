@@ -37,7 +37,7 @@ void Etichetta::crea() {
                             reinterpret_cast<HMENU>(INT_PTR(id_)), GetModuleHandleW(nullptr), this);
     finestra_.accessibile().ruolo(hwnd_, ROLE_SYSTEM_STATICTEXT);
     if (nomeProprio_) finestra_.accessibile().nome(hwnd_, *nomeProprio_);
-    if (const char* d = vista::descrizione(c_)) finestra_.accessibile().descrizione(hwnd_, largo(d));
+    if (const char* d = vista::descrizioneDi(c_)) finestra_.accessibile().descrizione(hwnd_, largo(d));
 }
 
 Etichetta::~Etichetta() {

@@ -40,7 +40,7 @@ void Pulsante::crea() {
     Accessibile& acc = finestra_.accessibile();
     acc.ruolo(hwnd_, ROLE_SYSTEM_PUSHBUTTON); // owner-drawn buttons would say "client"
     if (c_.nomeAccessibile) acc.nome(hwnd_, largo(c_.nomeAccessibile));
-    if (const char* d = vista::descrizione(c_)) acc.descrizione(hwnd_, largo(d));
+    if (const char* d = vista::descrizioneDi(c_)) acc.descrizione(hwnd_, largo(d));
 }
 
 Pulsante::~Pulsante() {

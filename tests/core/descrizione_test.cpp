@@ -81,6 +81,11 @@ TEST(Descrizione, EveryDesignFontEndsInAGenericFamily) {
         EXPECT_EQ(lista.front(), c.carattere.nome);
         EXPECT_TRUE(lista.back() == "sans-serif" || lista.back() == "serif") << c.carattere.nome;
     }
-    for (const Facce& f : kFacce) EXPECT_EQ(facce(f.controllo), &f);
+    ASSERT_NE(facce("cmdNext"), nullptr);
+    EXPECT_STREQ(facce("cmdNext")->normale, "faccia_sorride");
+    EXPECT_STREQ(facce("cmdNext")->disabilitata, "faccia_seria");
+    EXPECT_STREQ(facce("cmdNext")->premuta, "faccia_ride");
+    ASSERT_NE(facce("cmdExit"), nullptr);
+    EXPECT_STREQ(facce("cmdExit")->premuta, "divieto");
     EXPECT_EQ(facce("lblnome"), nullptr);
 }

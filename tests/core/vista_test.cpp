@@ -103,9 +103,9 @@ TEST(Pulsanti, TheBevelIsTheFaceLighterAndDarker) {
 }
 
 TEST(Accessibilita, ALabelsDescriptionIsItsOwnElseItsTooltip) {
-    EXPECT_STREQ(descrizione(disegno::controllo("txtAnswer")), "Scrivi il risultato e premi Invio");
-    EXPECT_STREQ(descrizione(disegno::controllo("lblScore")), "Questo è il tuo punteggio. Forza con il  record");
-    EXPECT_EQ(descrizione(disegno::controllo("Label9")), nullptr);
+    EXPECT_STREQ(descrizioneDi(disegno::controllo("txtAnswer")), "Scrivi il risultato e premi Invio");
+    EXPECT_STREQ(descrizioneDi(disegno::controllo("lblScore")), "Questo è il tuo punteggio. Forza con il  record");
+    EXPECT_EQ(descrizioneDi(disegno::controllo("Label9")), nullptr);
 }
 
 // The record line's two passes: the labels given their room, then placed
