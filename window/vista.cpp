@@ -186,13 +186,16 @@ std::size_t lunghezzaCarattere(std::string_view t, std::size_t i) {
     return n;
 }
 
+// Blanks, and the line breaks of a caption that has to be broken anyway.
+bool bianco(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
+
 std::vector<std::string_view> parole(std::string_view testo) {
     std::vector<std::string_view> fatte;
     std::size_t i = 0;
     while (i < testo.size()) {
-        while (i < testo.size() && testo[i] == ' ') ++i;
+        while (i < testo.size() && bianco(testo[i])) ++i;
         const std::size_t inizio = i;
-        while (i < testo.size() && testo[i] != ' ') ++i;
+        while (i < testo.size() && !bianco(testo[i])) ++i;
         if (i > inizio) fatte.push_back(testo.substr(inizio, i - inizio));
     }
     return fatte;

@@ -164,6 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoRiquadro{"a long word on the second line", "Ada Bartolomeo", 60, 2, {"Ada", "Barto…"}, true},
                     CasoRiquadro{"accented letters are whole", "Nicolòsa", 70, 1, {"Nicolò…"}, true},
                     CasoRiquadro{"not even a letter", "Anna", 10, 1, {"…"}, true},
+                    CasoRiquadro{"a line break is a blank", "Anna\nMaria\n", 60, 2, {"Anna", "Maria"}, false},
                     CasoRiquadro{"no room for a line", "Anna", 100, 0, {"Anna"}, false}),
     [](const testing::TestParamInfo<CasoRiquadro>& i) {
         std::string n = i.param.nome;
