@@ -1,33 +1,40 @@
 #!/usr/bin/env bash
 # The Windows start-up benchmark: vorbello.exe under wine, on an X server
-# (Xvfb, 1400x1000) with the openbox window manager, against the Windows
-# floor (bench/pavimento_win32.cpp), which shows the same two dialogs and a
-# window with as many controls. bench/confronto.py starts each program from
-# Linux (wine PROGRAM.exe), interleaved; the observer (bench/avvio_win32.cpp)
-# ends it at the moment measured. It prints, side by side:
+# (Xvfb, 1400x1000) with the openbox window manager, against the lean Win32
+# floor (bench/pavimento_win32.c) and a copy of that floor, all three in
+# turn, round after round (bench/confronto.py). Each program is started from
+# Linux (wine PROGRAM.exe) by the watcher (bench/osservatore.c), which
+# measures it from outside, by the pixels the X server holds, answers its
+# dialogs with real keys and ends it at the moment measured. It prints, side
+# by side:
 #
 # - the time from exec to the first dialog painted, and from exec to the
-#   game window painted with the dialogs answered at once;
-# - the peak working set (wine's, which is the process's resident peak) and
-#   the size of each program, beside the Qt program's (build/vorbello, with
-#   the Qt benchmark's driver, if that build is there).
+#   game window painted with the dialogs answered at once; the floor's copy
+#   against the floor is the harness's own noise;
+# - the peak working set at the game window (VmHWM of the Windows process)
+#   and the size of each program.
 #
-# Usage: bench/misura_win32.sh [build-windows [PROGRAM.exe [ROUNDS]]]
-# PROGRAM.exe is build-windows/vorbello.exe unless given: give the floor
-# itself to see the harness's own noise. The wine prefix is
+# Usage: bench/misura_win32.sh [build-windows [PROGRAM.exe [ROUNDS [CPUS]]]]
+# PROGRAM.exe is build-windows/vorbello.exe unless given; ROUNDS 30; CPUS,
+# a list for taskset (for instance 10-13), pins the whole run. The watcher
+# comes from the Linux build in build/. The wine prefix is
 # build-windows/bench/wineprefix, made at the first run.
 set -euo pipefail
 build=$(readlink -f "${1:-build-windows}")
 programma=$(readlink -f "${2:-$build/vorbello.exe}")
 giri=${3:-30}
+cpu=${4:-}
 cd "$(dirname "$0")/.."
-qt=$PWD/build
+osservatore=$PWD/build/bench/vorbello_osservatore
 pavimento=$build/bench/vorbello_pavimento_win32.exe
-osservatore=$build/bench/banco_avvio_win32.exe
 export WINEPREFIX=$build/bench/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+[ -x "$osservatore" ] || { echo "build the watcher first: cmake --build build --target vorbello_osservatore" >&2; exit 2; }
 
-if [ "${4:-}" != "--dentro" ]; then
-    exec xvfb-run -a -s "-screen 0 1400x1000x24" "$0" "$build" "$programma" "$giri" --dentro
+if [ "${5:-}" != "--dentro" ]; then
+    if [ -n "$cpu" ]; then
+        exec taskset -c "$cpu" xvfb-run -a -s "-screen 0 1400x1000x24" "$0" "$build" "$programma" "$giri" "$cpu" --dentro
+    fi
+    exec xvfb-run -a -s "-screen 0 1400x1000x24" "$0" "$build" "$programma" "$giri" "" --dentro
 fi
 openbox >/dev/null 2>&1 &
 wm=$!
@@ -40,37 +47,21 @@ wineserver -k 2>/dev/null || true
 wineserver -p >/dev/null 2>&1 </dev/null
 [ -f "$WINEPREFIX/system.reg" ] || wineboot --init >/dev/null 2>&1
 
-# The programs under a name of their own each, the floor first.
+# The programs under a name of their own each.
 cp "$pavimento" "$tmp/pavimento.exe"
+cp "$pavimento" "$tmp/copia.exe"
 cp "$programma" "$tmp/programma.exe"
 [ "$(basename "$programma")" != vorbello.exe ] && echo "(measuring $(basename "$programma") in the game's place)"
+echo "(load average before the run: $(cut -d' ' -f1-3 /proc/loadavg)${cpu:+; pinned to CPUs $cpu})"
 
 for modo in dialogo finestra; do
     case $modo in
     dialogo) echo "== Time from exec to the first dialog painted (median of $giri, interleaved) ==" ;;
-    finestra) echo "== Time from exec to the game window painted, dialogs answered at once (median of $giri) ==" ;;
+    finestra) echo "== Time from exec to the game window painted, dialogs answered at once (median of $giri); peak working set ==" ;;
     esac
-    mkfifo "$tmp/ingresso.$modo"
-    wine "$osservatore" $modo <"$tmp/ingresso.$modo" >"$tmp/memoria.$modo" 2>/dev/null &
-    osserva=$!
-    exec 3>"$tmp/ingresso.$modo" # the observer runs while this stays open
-    sleep 1
     python3 bench/confronto.py "$giri" programma="wine $tmp/programma.exe" pavimento="wine $tmp/pavimento.exe" \
-        --pavimento pavimento
-    exec 3>&-
-    wait $osserva
+        copia="wine $tmp/copia.exe" --pavimento pavimento --osservatore "$osservatore" $modo
 done
-
-echo "== Peak working set at the game window, median of $giri, and size =="
-for p in programma pavimento; do
-    kb=$(tr -d '\r' <"$tmp/memoria.finestra" | awk -v p="$p.exe" '$1 == p {print $2}' | sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}')
-    printf "  %-10s %9d kB   %8d bytes\n" "$p" "$kb" "$(stat -c %s "$tmp/$p.exe")"
-done
-if [ -x "$qt/vorbello" ] && [ -f "$qt/bench/libvorbello_pilota.so" ]; then
-    mkdir "$tmp/dati"
-    m=$(for k in 1 2 3 4 5 6 7; do
-            VORBELLO_DATI=$tmp/dati VORBELLO_PILOTA=finestra LD_PRELOAD=$qt/bench/libvorbello_pilota.so QT_QPA_PLATFORM=xcb \
-                /usr/bin/time -v "$qt/vorbello" 2>&1 >/dev/null | awk '/Maximum resident/ {print $6}'
-        done | sort -n | sed -n 4p)
-    printf "  %-10s %9d kB   %8d bytes   (the Qt program, median of 7)\n" "Qt" "$m" "$(stat -L -c %s "$qt/vorbello")"
-fi
+echo "== Size =="
+for p in programma pavimento; do printf "  %-10s %8d bytes\n" "$p" "$(stat -c %s "$tmp/$p.exe")"; done
+echo "(load average after the run: $(cut -d' ' -f1-3 /proc/loadavg))"

@@ -1,10 +1,12 @@
-// The floors of the start-up benchmark: bare Qt windows with as many widgets
-// as the game's, which show the same two dialogs first. What the game costs
-// beyond a floor is the game's own.
+// The floors of the start-up benchmark: bare Qt windows, which show the same
+// two dialogs as the game first. What the game costs beyond a floor is the
+// game's own.
 //
-// Built twice: the bare floor, with Qt's default font everywhere, and (with
-// PAVIMENTO_DISEGNO) the floor that shows the design's captions in the
-// design's fonts with plain Qt widgets: no pictures, no pointers, no game.
+// Built twice: the bare floor (QInputDialog::getText, a QMessageBox, then a
+// QMainWindow with a five-item menu, 30 labels, a line edit, two buttons and
+// a one-second timer, in Qt's default font), and (with PAVIMENTO_DISEGNO)
+// the floor that shows the design's captions in the design's fonts with
+// plain Qt widgets: no pictures, no pointers, no game.
 
 #include <QApplication>
 #include <QInputDialog>
@@ -14,6 +16,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 #ifdef PAVIMENTO_DISEGNO
 #include "runtime/qt/caratteri.h"
@@ -23,9 +26,11 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     const QString nome = QInputDialog::getText(nullptr, QStringLiteral("Vorbello"), QStringLiteral("Come ti chiami?"));
-    QMessageBox::information(nullptr, QStringLiteral("Vorbello"), QStringLiteral(" ") + nome);
+    QMessageBox saluto(QMessageBox::NoIcon, QStringLiteral("Vorbello"), QStringLiteral(" ") + nome, QMessageBox::Ok);
+    saluto.exec();
 
     QMainWindow finestra;
+    finestra.setWindowTitle(QStringLiteral("Vorbellare"));
     for (const char* voce : {"Uno", "Nuovo gioco", "Tre", "Quattro", "Cinque"}) finestra.menuBar()->addAction(voce);
     auto* superficie = new QWidget;
     superficie->setFixedSize(952, 667);
@@ -44,9 +49,16 @@ int main(int argc, char* argv[]) {
     }
     for (int k = 0; k < 12; ++k) (new QWidget(superficie))->setGeometry(96, 256, 400, 33);
 #else
-    for (int k = 0; k < 24; ++k) (new QLabel(QString::number(k), superficie))->move(10 + 30 * k, 10);
-    for (int k = 0; k < 11; ++k) (new QWidget(superficie))->setGeometry(10 + 40 * k, 200, 30, 30);
-    (new QLineEdit(superficie))->move(600, 10);
+    QLabel* orologio = nullptr;
+    for (int k = 0; k < 30; ++k) {
+        orologio = new QLabel(QString::number(k), superficie);
+        orologio->move(10 + 30 * (k % 20), 10 + 40 * (k / 20));
+    }
+    QTimer secondi;
+    int conto = 900;
+    QObject::connect(&secondi, &QTimer::timeout, [&] { orologio->setText(QString::number(--conto)); });
+    secondi.start(1000);
+    (new QLineEdit(superficie))->move(600, 100);
     (new QPushButton(QStringLiteral("&Nuovo calcolo"), superficie))->move(40, 470);
     (new QPushButton(QStringLiteral("E&xit"), superficie))->move(470, 480);
 #endif
