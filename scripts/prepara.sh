@@ -4,12 +4,12 @@
 #
 # Usage: prepara_pacchetti PACKAGE...
 
-pacchetti_gioco=(cmake g++ make pkg-config libdbus-1-dev libxcb1-dev qt6-base-dev qt6-svg-dev libqt6svg6 qt6-translations-l10n qt6-wayland
-                 fonts-liberation fonts-dejavu-core)
+pacchetti_gioco=(cmake g++ make pkg-config libdbus-1-dev libxcb1-dev qt6-base-dev qt6-translations-l10n qt6-wayland
+                 librsvg2-bin fonts-liberation fonts-dejavu-core)
 pacchetti_prove=(clang-format libgtest-dev googletest xvfb xauth xdotool x11-utils openbox weston xwayland qt6-gtk-platformtheme dbus at-spi2-core python3-pyatspi
                  orca speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins espeak-ng
                  locales dpkg-dev lintian desktop-file-utils g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64
-                 librsvg2-bin icoutils openbox imagemagick wixl msitools
+                 icoutils openbox imagemagick wixl msitools libx11-dev libxext-dev libxdamage-dev libxtst-dev
                  emscripten node-acorn chromium python3-websocket brotli)
 
 prepara_pacchetti() {

@@ -1,9 +1,10 @@
 #include "runtime/qt/immagini.h"
 
+#include <QFile>
 #include <QHash>
 #include <QIconEngine>
+#include <QImage>
 #include <QPainter>
-#include <QSvgRenderer>
 #include <QtMath>
 #include <algorithm>
 
@@ -13,8 +14,31 @@ namespace vorbello::immagini {
 
 QString risorsa(disegno::Figura figura) {
     const char* nome = descrizione::nomeFigura(figura);
-    return nome ? QStringLiteral(":/assets/") + QLatin1String(nome) + QStringLiteral(".svg") : QString();
+    return nome ? QStringLiteral(":/immagini/") + QLatin1String(nome) : QString();
 }
+
+namespace {
+
+// The sides of the rasters made at build time (runtime/qt/CMakeLists.txt),
+// in increasing order; not every picture has every one.
+constexpr int kLati[] = {16, 24, 32, 40, 48, 64, 96, 128};
+
+// The picture at this many pixels: its raster of that side, or the next
+// larger one (else the largest) scaled to it.
+QImage raster(const QString& risorsa, int pixel) {
+    QString scelta;
+    for (int lato : kLati) {
+        const QString nome = risorsa + QLatin1Char('-') + QString::number(lato) + QStringLiteral(".png");
+        if (!QFile::exists(nome)) continue;
+        scelta = nome;
+        if (lato >= pixel) break;
+    }
+    QImage letta(scelta);
+    if (letta.isNull() || letta.width() == pixel) return letta;
+    return letta.scaled(pixel, pixel, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+} // namespace
 
 QPixmap immagine(const QString& risorsa, int lato, qreal rapporto) {
     static QHash<QString, QPixmap> fatte;
@@ -22,13 +46,7 @@ QPixmap immagine(const QString& risorsa, int lato, qreal rapporto) {
         risorsa + QLatin1Char('@') + QString::number(lato) + QLatin1Char('x') + QString::number(rapporto);
     if (auto trovata = fatte.constFind(chiave); trovata != fatte.constEnd()) return *trovata;
 
-    const int pixel = qCeil(lato * rapporto);
-    QPixmap pixmap(pixel, pixel);
-    pixmap.fill(Qt::transparent);
-    QSvgRenderer svg(risorsa);
-    QPainter pittore(&pixmap);
-    svg.render(&pittore);
-    pittore.end();
+    QPixmap pixmap = QPixmap::fromImage(raster(risorsa, qCeil(lato * rapporto)));
     pixmap.setDevicePixelRatio(rapporto);
     fatte.insert(chiave, pixmap);
     return pixmap;
@@ -41,7 +59,7 @@ QCursor puntatore(const QString& risorsa, qreal rapporto) {
 
 namespace {
 
-// The icon drawn from its SVG at whatever size is asked, when it is first
+// The icon made from its rasters at whatever size is asked, when it is first
 // asked, and kept: every window shares it, and the window system asks for
 // each size again and again (for every window, more than once). No image
 // plugin is loaded.

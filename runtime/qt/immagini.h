@@ -1,7 +1,9 @@
 #pragma once
-// The game's pictures, drawn as SVG and compiled in as resources. They are
-// rendered at the screen's device-pixel ratio, so they stay sharp at any
-// scale; each rendering is kept for reuse.
+// The game's pictures, drawn as SVG and rasterised when the program is built
+// at the sizes the usual scales need, compiled in as PNG resources. Each is
+// taken at the screen's device-pixel ratio from the raster of that size, or
+// from the next larger one scaled down, so they stay sharp at any scale up
+// to 3; each is kept for reuse. A picture is named by its resource's stem.
 
 #include <QCursor>
 #include <QIcon>
@@ -12,14 +14,14 @@
 
 namespace vorbello::immagini {
 
-inline const QString kIcona = QStringLiteral(":/assets/icona.svg");
-inline const QString kPilota = QStringLiteral(":/assets/pilota.svg");
-inline const QString kPuntatoreIcona = QStringLiteral(":/assets/puntatore_icona.svg");
-inline const QString kSorride = QStringLiteral(":/assets/faccia_sorride.svg");
-inline const QString kSeria = QStringLiteral(":/assets/faccia_seria.svg");
-inline const QString kRide = QStringLiteral(":/assets/faccia_ride.svg");
-inline const QString kDivieto = QStringLiteral(":/assets/divieto.svg");
-inline const QString kCronometro = QStringLiteral(":/assets/cronometro.svg");
+inline const QString kIcona = QStringLiteral(":/immagini/icona");
+inline const QString kPilota = QStringLiteral(":/immagini/pilota");
+inline const QString kPuntatoreIcona = QStringLiteral(":/immagini/puntatore_icona");
+inline const QString kSorride = QStringLiteral(":/immagini/faccia_sorride");
+inline const QString kSeria = QStringLiteral(":/immagini/faccia_seria");
+inline const QString kRide = QStringLiteral(":/immagini/faccia_ride");
+inline const QString kDivieto = QStringLiteral(":/immagini/divieto");
+inline const QString kCronometro = QStringLiteral(":/immagini/cronometro");
 
 // The resource of one of the design's pictures; empty for none.
 QString risorsa(disegno::Figura figura);
