@@ -1,69 +1,69 @@
 #!/usr/bin/env bash
-# The start-up benchmark, on two platforms in one run: the offscreen platform,
-# and a real X server (Xvfb) with a window manager (openbox). build/vorbello
-# is measured against the two floor programs (bench/pavimento.cpp: the bare
-# floor, and the floor with the design's captions and fonts), all driven by
-# the same preloaded driver (bench/pilota.cpp), which answers the dialogs as
-# soon as they show. For each platform it prints, side by side:
+# The Qt start-up benchmark, on a real X server (Xvfb, 1400x1000) with the
+# openbox window manager: build/vorbello against the bare Qt floor
+# (bench/pavimento.cpp) and a copy of that floor, all three in turn, round
+# after round (bench/confronto.py). Each program is started by the watcher
+# (bench/osservatore.c), which measures it from outside, by the pixels the X
+# server holds, answers its dialogs with real keys and ends it at the moment
+# measured. It prints, side by side:
 #
 # - the time from exec to the first dialog painted, and from exec to the
-#   game window's first frame, interleaved (bench/confronto.py);
-# - the instructions to the first dialog and to the first frame (callgrind);
-# - the peak memory (/usr/bin/time -v);
-# - the idle load over 60 seconds with the clock ticking.
+#   game window painted with the dialogs answered at once, with the peak
+#   resident size (VmHWM) then; the floor's copy against the floor is the
+#   harness's own noise;
+# - the instructions to the first dialog and to the first frame (callgrind,
+#   ended by the preloaded driver bench/pilota.cpp: a count, not a time);
+# - the idle load over 60 seconds with the clock ticking;
+# - the answer latency (offscreen).
 #
-# Then the answer latency. Usage: bench/misura.sh [build]   (after a Release
-# build; needs time, valgrind, bc, xvfb and openbox:
-# apt-get install time valgrind bc xvfb xauth openbox)
+# Usage: bench/misura.sh [build [ROUNDS [CPUS]]]   (after a Release build;
+# ROUNDS 30; CPUS, a list for taskset such as 10-13, pins the whole run;
+# needs valgrind, bc, xvfb and openbox: apt-get install valgrind bc xvfb xauth openbox)
 set -euo pipefail
 build=$(readlink -f "${1:-build}")
+giri=${2:-30}
+cpu=${3:-}
 cd "$(dirname "$0")/.."
-if [ "${2:-}" = "--piattaforma" ]; then
-    piattaforma=$3
-else
-    echo "##### The offscreen platform #####"
-    "$0" "$build" --piattaforma offscreen
-    echo
-    echo "##### A real X server (Xvfb, 1400x1000) with the openbox window manager #####"
-    xvfb-run -a -s "-screen 0 1400x1000x24" bash -c "openbox >/dev/null 2>&1 & sleep 1; '$0' '$build' --piattaforma xcb"
-    echo
+if [ "${4:-}" != "--dentro" ]; then
+    fissa=()
+    [ -n "$cpu" ] && fissa=(taskset -c "$cpu")
+    "${fissa[@]}" xvfb-run -a -s "-screen 0 1400x1000x24" "$0" "$build" "$giri" "$cpu" --dentro
     echo "== Answer latency: Enter to the verdict painted, 1000 answers (offscreen) =="
-    QT_QPA_PLATFORM=offscreen "$build/bench/banco_risposta" 2>/dev/null | sed 's/^/  /'
+    QT_QPA_PLATFORM=offscreen "${fissa[@]}" "$build/bench/banco_risposta" 2>/dev/null | sed 's/^/  /'
     echo "   (goal: median under 2 ms)"
     exit 0
 fi
 
-export QT_QPA_PLATFORM=$piattaforma
+openbox >/dev/null 2>&1 &
+wm=$!
+sleep 1
+export QT_QPA_PLATFORM=xcb
+osservatore=$build/bench/vorbello_osservatore
 pilota=$build/bench/libvorbello_pilota.so
 tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
+trap 'kill $wm 2>/dev/null || true; rm -rf "$tmp"' EXIT
 mkdir "$tmp/dati"
-declare -A comandi=(
-    [vorbello]="env VORBELLO_DATI=$tmp/dati LD_PRELOAD=$pilota $build/vorbello"
-    [pavimento]="env LD_PRELOAD=$pilota $build/bench/vorbello_pavimento"
-    [disegno]="env LD_PRELOAD=$pilota $build/bench/vorbello_pavimento_disegno"
-)
-programmi=(vorbello pavimento disegno)
-
-rapporti() { # NAME VALUE... for the three programs: the ratios to the floors
-    printf "  ratio to the bare floor %7.3f, to the floor with fonts %7.3f\n" \
-        "$(echo "$2 / $3" | bc -l)" "$(echo "$2 / $4" | bc -l)"
-}
+cp "$build/bench/vorbello_pavimento" "$tmp/pavimento"
+cp "$build/bench/vorbello_pavimento" "$tmp/copia"
+echo "(load average before the run: $(cut -d' ' -f1-3 /proc/loadavg)${cpu:+; pinned to CPUs $cpu})"
 
 for modo in dialogo finestra; do
     case $modo in
-    dialogo) echo "== Time from exec to the first dialog painted (median of 30, interleaved) ==" ;;
-    finestra) echo "== Time from exec to the game window's first frame, dialogs answered at once (median of 30) ==" ;;
+    dialogo) echo "== Time from exec to the first dialog painted (median of $giri, interleaved); peak resident size ==" ;;
+    finestra) echo "== Time from exec to the game window painted, dialogs answered at once (median of $giri); peak resident size ==" ;;
     esac
-    argomenti=()
-    for p in "${programmi[@]}"; do argomenti+=("$p=env VORBELLO_PILOTA=$modo ${comandi[$p]}"); done
-    python3 bench/confronto.py 30 "${argomenti[@]}" --pavimento pavimento
+    python3 bench/confronto.py "$giri" vorbello="env VORBELLO_DATI=$tmp/dati $build/vorbello" \
+        pavimento="$tmp/pavimento" copia="$tmp/copia" --pavimento pavimento --osservatore "$osservatore" $modo
 done
 
+declare -A comandi=(
+    [vorbello]="env VORBELLO_DATI=$tmp/dati LD_PRELOAD=$pilota $build/vorbello"
+    [pavimento]="env LD_PRELOAD=$pilota $tmp/pavimento"
+)
 for modo in dialogo finestra; do
     echo "== Instructions to the $( [ $modo = dialogo ] && echo "first dialog" || echo "first frame" ) (callgrind) =="
     valori=()
-    for p in "${programmi[@]}"; do
+    for p in vorbello pavimento; do
         # Through env's exec into the program: its count is the last one.
         n=$(VORBELLO_PILOTA=$modo valgrind --tool=callgrind --trace-children=yes \
                 --callgrind-out-file="$tmp/cg.$p.$modo.%p" ${comandi[$p]} 2>&1 |
@@ -71,19 +71,8 @@ for modo in dialogo finestra; do
         printf "  %-10s %12d\n" "$p" "$n"
         valori+=("$n")
     done
-    rapporti istruzioni "${valori[@]}"
+    printf "  ratio %7.3f\n" "$(echo "${valori[0]} / ${valori[1]}" | bc -l)"
 done
-
-echo "== Peak memory, median of 7 =="
-valori=()
-for p in "${programmi[@]}"; do
-    m=$(for k in 1 2 3 4 5 6 7; do
-            /usr/bin/time -v ${comandi[$p]} 2>&1 >/dev/null | awk '/Maximum resident/ {print $6}'
-        done | sort -n | sed -n 4p)
-    printf "  %-10s %9d kB\n" "$p" "$m"
-    valori+=("$m")
-done
-rapporti memoria "${valori[@]}"
 
 echo "== Idle load: CPU time over 60 s with the clock ticking =="
 VORBELLO_PILOTA=resta ${comandi[vorbello]} 2>/dev/null &
@@ -97,3 +86,4 @@ dopo=$(cpu)
 kill $pid 2>/dev/null || true
 hz=$(getconf CLK_TCK)
 python3 -c "t=($dopo-$prima)/$hz; print(f'  {t:.2f} s of CPU in 60 s: {100*t/60:.3f}% of one core   (goal: at most 0.1%)')"
+echo "(load average after the run: $(cut -d' ' -f1-3 /proc/loadavg))"
