@@ -7,8 +7,6 @@
 #include "runtime/macchina.h"
 
 #include <windows.h>
-#include <knownfolders.h>
-#include <shlobj.h>
 
 #include <string_view>
 
@@ -84,24 +82,18 @@ struct Aperto {
 
 bool separa(wchar_t c) { return c == L'\\' || c == L'/'; }
 
-// The folder of the data that every user of the machine shares. SHELL32 is
-// loaded for it here, the first time the file is looked for, rather than
-// with the program: nothing else of the program needs it, and under wine it
-// costs the start a few milliseconds. It stays loaded.
+// The folder of the data that every user of the machine shares, as the
+// system records it for every profile (the known folder ProgramData is
+// this value), so that SHELL32, with SHLWAPI and SHCORE, is not loaded for
+// it: under wine they took 1.1 MB and some milliseconds of the start.
 std::optional<std::wstring> cartellaProgramData() {
-    using CartellaNota = HRESULT(WINAPI*)(REFKNOWNFOLDERID, DWORD, HANDLE, PWSTR*);
-    static const auto cartellaNota = [] {
-        HMODULE shell = LoadLibraryExW(L"shell32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-        return shell ? reinterpret_cast<CartellaNota>(
-                           reinterpret_cast<void*>(GetProcAddress(shell, "SHGetKnownFolderPath")))
-                     : nullptr;
-    }();
-    PWSTR cartella = nullptr;
-    std::optional<std::wstring> trovata;
-    if (cartellaNota && SUCCEEDED(cartellaNota(FOLDERID_ProgramData, 0, nullptr, &cartella)) && cartella && *cartella)
-        trovata = cartella;
-    CoTaskMemFree(cartella);
-    return trovata;
+    wchar_t cartella[MAX_PATH] = L"";
+    DWORD lunghezza = sizeof cartella;
+    if (RegGetValueW(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\ProfileList",
+                     L"ProgramData", RRF_RT_REG_SZ, nullptr, cartella, &lunghezza) == ERROR_SUCCESS &&
+        *cartella)
+        return std::wstring(cartella);
+    return std::nullopt;
 }
 
 std::optional<std::wstring> variabileLarga(const wchar_t* nome) {
