@@ -2,6 +2,7 @@
 // the player's name, and runs until the player confirms the exit.
 
 #include <QApplication>
+#include <QEvent>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -15,6 +16,27 @@
 #include "runtime/qt/forma_qt.h"
 #include "window/gioco.h"
 
+namespace {
+
+// Installs the translation of Qt's own texts at the first context menu.
+class TraduzioneAlBisogno : public QObject {
+public:
+    explicit TraduzioneAlBisogno(QTranslator& traduzione) : traduzione_(traduzione) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::ContextMenu) {
+            qApp->removeEventFilter(this);
+            if (traduzione_.load(QStringLiteral("qtbase_it"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+                QApplication::installTranslator(&traduzione_);
+        }
+        return false;
+    }
+
+private:
+    QTranslator& traduzione_;
+};
+
+} // namespace
+
 int main(int argc, char* argv[]) {
     vorbello::preparaAvvio();
     QApplication app(argc, argv);
@@ -27,10 +49,12 @@ int main(int argc, char* argv[]) {
     vorbello::preparaAspetto();
 
     // Qt's own texts (the answer box's context menu) in Italian, when the
-    // translation is installed.
+    // translation is installed: loaded when a context menu is first asked
+    // for, before the widget makes it, rather than on the way to the first
+    // dialog, which needs none of it.
     QTranslator traduzione;
-    if (traduzione.load(QStringLiteral("qtbase_it"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&traduzione);
+    TraduzioneAlBisogno alBisogno(traduzione);
+    app.installEventFilter(&alBisogno);
 
     // The program's edge (runtime/prove.h): in a build for development and
     // testing the machine and the dialogs follow VORBELLO_DATI and
