@@ -16,18 +16,20 @@
 # - the idle load over 60 seconds with the clock ticking;
 # - the answer latency (offscreen).
 #
-# Usage: bench/misura.sh [build [ROUNDS [CPUS]]]   (after a Release build;
-# ROUNDS 30; CPUS, a list for taskset such as 10-13, pins the whole run;
+# Usage: bench/misura.sh [build [ROUNDS [CPUS [PROGRAM]]]]   (after a Release
+# build; ROUNDS 30; CPUS, a list for taskset such as 10-13, pins the whole
+# run; PROGRAM is build/vorbello unless given, for instance an older build;
 # needs valgrind, bc, xvfb and openbox: apt-get install valgrind bc xvfb xauth openbox)
 set -euo pipefail
 build=$(readlink -f "${1:-build}")
 giri=${2:-30}
 cpu=${3:-}
+gioco=$(readlink -f "${4:-$build/vorbello}")
 cd "$(dirname "$0")/.."
-if [ "${4:-}" != "--dentro" ]; then
+if [ "${5:-}" != "--dentro" ]; then
     fissa=()
     [ -n "$cpu" ] && fissa=(taskset -c "$cpu")
-    "${fissa[@]}" xvfb-run -a -s "-screen 0 1400x1000x24" "$0" "$build" "$giri" "$cpu" --dentro
+    "${fissa[@]}" xvfb-run -a -s "-screen 0 1400x1000x24" "$0" "$build" "$giri" "$cpu" "$gioco" --dentro
     echo "== Answer latency: Enter to the verdict painted, 1000 answers (offscreen) =="
     QT_QPA_PLATFORM=offscreen "${fissa[@]}" "$build/bench/banco_risposta" 2>/dev/null | sed 's/^/  /'
     echo "   (goal: median under 2 ms)"
@@ -45,19 +47,19 @@ trap 'kill $wm 2>/dev/null || true; rm -rf "$tmp"' EXIT
 mkdir "$tmp/dati"
 cp "$build/bench/vorbello_pavimento" "$tmp/pavimento"
 cp "$build/bench/vorbello_pavimento" "$tmp/copia"
-echo "(load average before the run: $(cut -d' ' -f1-3 /proc/loadavg)${cpu:+; pinned to CPUs $cpu})"
+echo "(measuring $gioco; load average before the run: $(cut -d' ' -f1-3 /proc/loadavg)${cpu:+; pinned to CPUs $cpu})"
 
 for modo in dialogo finestra; do
     case $modo in
     dialogo) echo "== Time from exec to the first dialog painted (median of $giri, interleaved); peak resident size ==" ;;
     finestra) echo "== Time from exec to the game window painted, dialogs answered at once (median of $giri); peak resident size ==" ;;
     esac
-    python3 bench/confronto.py "$giri" vorbello="env VORBELLO_DATI=$tmp/dati $build/vorbello" \
+    python3 bench/confronto.py "$giri" vorbello="env VORBELLO_DATI=$tmp/dati $gioco" \
         pavimento="$tmp/pavimento" copia="$tmp/copia" --pavimento pavimento --osservatore "$osservatore" $modo
 done
 
 declare -A comandi=(
-    [vorbello]="env VORBELLO_DATI=$tmp/dati LD_PRELOAD=$pilota $build/vorbello"
+    [vorbello]="env VORBELLO_DATI=$tmp/dati LD_PRELOAD=$pilota $gioco"
     [pavimento]="env LD_PRELOAD=$pilota $tmp/pavimento"
 )
 for modo in dialogo finestra; do
