@@ -15,7 +15,23 @@ public:
     int numero() const noexcept { return numero_; }
 
     // "Errore di run-time 6: Overflow"
-    std::string messaggio() const { return "Errore di run-time " + std::to_string(numero_) + ": " + what(); }
+    std::string messaggio() const { return messaggioErrore(numero_, what()); }
+
+    // The message of an error by its number (0: an error with no number of
+    // the run time's) and its description (may be empty).
+    static std::string messaggioErrore(int numero, const std::string& descrizione) {
+        std::string m = kParole;
+        if (numero) {
+            m += ' ';
+            m += std::to_string(numero);
+        }
+        if (!descrizione.empty()) {
+            m += ": ";
+            m += descrizione;
+        }
+        return m;
+    }
+    static constexpr const char* kParole = "Errore di run-time";
 
 private:
     int numero_;

@@ -23,9 +23,12 @@
 //     the window (its close button, the system menu, Alt+F4) is reported to
 //     Chiusura() and closes nothing by itself.
 //  5. Only the keys that carry a character reach KeyPress(), with the
-//     character's code (13 for Enter and Shift+Enter, 10 for Ctrl+Enter, 8
-//     for Backspace, 1 to 26 for Ctrl+A to Ctrl+Z); a code set to 0 cancels
-//     the key. Alt+Enter, arrows, Home, End, Delete carry none.
+//     character's code as window/tasti.h gives it (13 for Enter and
+//     Shift+Enter, 10 for Ctrl+Enter, 8 for Backspace, 1 to 26 for Ctrl+A
+//     to Ctrl+Z); a code set to 0 cancels the key. Alt+Enter, arrows, Home,
+//     End, Delete carry none. Invio() and KeyPress() are told whether the
+//     key is the auto-repeat of a key held down: the flow decides what a
+//     repeat does.
 //  6. Events are reported one at a time on the user-interface thread. No
 //     exception ever crosses the window system's dispatch: the flow's
 //     entry points catch everything, and an implementation throws nothing
@@ -38,9 +41,15 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "runtime/colore.h"
 #include "runtime/numeri.h"
+
+namespace vorbello::disegno {
+struct Voce;
+using Menu = std::vector<Voce>; // the menu bar's description (window/menu.h)
+} // namespace vorbello::disegno
 
 namespace vorbello::forma {
 
@@ -115,11 +124,12 @@ public:
     // A button, or the menu item `new`, was clicked: by the mouse, Space,
     // its access key or the menu.
     virtual void Click(std::string_view controllo) = 0;
-    // A key that carries a character, typed into the answer box.
-    virtual void KeyPress(std::string_view controllo, Intero16& KeyAscii) = 0;
+    // A key that carries a character, typed into the answer box; ripetuto:
+    // the auto-repeat of a key held down.
+    virtual void KeyPress(std::string_view controllo, Intero16& KeyAscii, bool ripetuto) = 0;
     // Enter, with any modifier, on one of the window's controls. True: the
     // flow took it, and the control with the focus never sees it.
-    virtual bool Invio() = 0;
+    virtual bool Invio(bool ripetuto) = 0;
     // One tick of the timer named.
     virtual void Tick(std::string_view timer) = 0;
     // A request to close the window.
@@ -163,7 +173,9 @@ class Sistema {
 public:
     virtual ~Sistema() = default;
     // A new window Tavola with its controls as the design has them, hidden.
-    virtual std::unique_ptr<Forma> nuovaForma() = 0;
+    // Its menu bar is the one the function gives (window/menu.h), asked for
+    // once, when the window builds its bar (before it shows).
+    virtual std::unique_ptr<Forma> nuovaForma(std::function<disegno::Menu()> menu) = 0;
     // Runs the step on the user-interface thread, after the current event.
     virtual void poi(std::function<void()> passo) = 0;
 };

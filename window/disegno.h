@@ -96,10 +96,8 @@ struct RigaTimer {
 };
 inline constexpr RigaTimer kTimer1{"Timer1", 1000, true};
 
-// The menu bar, in its order: the maker's credit line with its drop-down
-// (the postal address), the command `new` with no drop-down, then the
-// school's name, its web address and the contact address. The school's four
-// texts are the school's to set (records/scuola.h).
+// The menu bar's two items of the game's own; the whole bar, with the
+// school's texts, is window/menu.h.
 struct VoceMenu {
     const char* nome;
     const char* testo;

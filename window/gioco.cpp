@@ -1,5 +1,8 @@
 #include "window/gioco.h"
 
+#include "records/scuola.h"
+#include "window/menu.h"
+
 namespace vorbello {
 
 Gioco::Caricata& Gioco::Caricata::operator=(Caricata&& altra) noexcept {
@@ -30,7 +33,7 @@ Gioco::~Gioco() = default;
 
 void Gioco::avvia() {
     Caricata nuova;
-    nuova.forma = sistema_.nuovaForma();
+    nuova.forma = sistema_.nuovaForma([this] { return disegno::menuFinestra(leggiTestiScuola(macchina_)); });
     nuova.tavola = std::make_unique<Tavola>(
         *nuova.forma, Servizi{dialoghi_, piattaforma_, generatore_, [this] { ricarica(); }, macchina_});
     attuale_ = std::move(nuova);

@@ -1,7 +1,9 @@
 #pragma once
 // The game: it loads the window Tavola over a window of the window system,
 // shows it, and at a new game unloads it and loads a fresh one in the same
-// run of the program. Standard C++ only.
+// run of the program. The school's menu texts are read at every load, as
+// the record files are: a file changed by the teacher shows at the next
+// "Nuovo gioco". Standard C++ only.
 
 #include <functional>
 #include <memory>

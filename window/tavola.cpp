@@ -57,7 +57,7 @@ void Tavola::gestore(const std::function<void()>& h) {
     } catch (const ErroreRuntime& e) {
         servizi_.piattaforma.erroreFatale(e.messaggio());
     } catch (const std::exception& e) {
-        servizi_.piattaforma.erroreFatale(std::string("Errore di run-time: ") + e.what());
+        servizi_.piattaforma.erroreFatale(ErroreRuntime::messaggioErrore(0, e.what()));
     }
 }
 
@@ -113,10 +113,16 @@ void Tavola::Click(std::string_view controllo) {
     });
 }
 
-void Tavola::KeyPress(std::string_view controllo, Intero16& KeyAscii) {
+// A key held down acts once: its auto-repeat never judges an answer (nor
+// types anything but what the key itself types); the next real press does.
+void Tavola::KeyPress(std::string_view controllo, Intero16& KeyAscii, bool ripetuto) {
     if (scaricata_) return;
     gestore([&] {
         if (controllo != "txtAnswer") sconosciuto(controllo);
+        if (ripetuto && filtraTasto(KeyAscii) == Tasto::Giudica) {
+            KeyAscii = 0;
+            return;
+        }
         txtAnswer_KeyPress(KeyAscii);
     });
 }
@@ -125,9 +131,12 @@ void Tavola::KeyPress(std::string_view controllo, Intero16& KeyAscii) {
 // with it: while cmdNext is enabled, Enter clicks it whichever control has
 // the focus, except on cmdExit, which Enter then clicks. Otherwise Enter goes
 // to the control with the focus, so the answer box judges only while cmdNext
-// is disabled, and an answer is never judged twice.
-bool Tavola::Invio() {
+// is disabled, and an answer is never judged twice. Enter held down acts
+// once: its auto-repeat is taken and does nothing, so that it never poses a
+// problem, never opens the exit and never judges.
+bool Tavola::Invio(bool ripetuto) {
     if (scaricata_) return false;
+    if (ripetuto) return true;
     bool preso = false;
     gestore([this, &preso] {
         if (cmdExit.HasFocus()) {
@@ -336,7 +345,9 @@ void Tavola::cmdExit_Click() {
     const int risposta =
         MsgBox("Vuoi veramente lasciarmi  ?", msg::YesNo + msg::Question + msg::DefaultButton2, "Uscire dal programma");
     if (risposta == msg::No) return;
-    MsgBox("Ciao a presto. Ore " + Testo(conto.restanti), msg::OKOnly, "Data " + servizi_.piattaforma.Date());
+    // The date is in the locale's form: isolated, so that a right-to-left
+    // locale's date reads in its own order after "Data ".
+    MsgBox("Ciao a presto. Ore " + Testo(conto.restanti), msg::OKOnly, "Data " + isolato(servizi_.piattaforma.Date()));
     servizi_.piattaforma.End();
 }
 

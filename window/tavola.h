@@ -83,8 +83,8 @@ public:
     void Mostrata() override;
     void Resize() override;
     void Click(std::string_view controllo) override;
-    void KeyPress(std::string_view controllo, Intero16& KeyAscii) override;
-    bool Invio() override;
+    void KeyPress(std::string_view controllo, Intero16& KeyAscii, bool ripetuto) override;
+    bool Invio(bool ripetuto) override;
     void Tick(std::string_view timer) override;
     void Chiusura() override;
     void ChiestoTempo() override;

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 
 #include "exercises/giudizio.h"
+#include "window/tasti.h"
 
 namespace vorbello {
 
@@ -54,21 +55,19 @@ int Casella::codiceTasto(const QKeyEvent& evento) {
     case Qt::Key_Enter:
         // Enter is 13 with or without Shift; Ctrl+Enter is a line feed, and
         // Alt+Enter carries no character.
-        if (evento.modifiers() & Qt::AltModifier) return -1;
-        return (evento.modifiers() & Qt::ControlModifier) ? 10 : kInvio;
+        return tasti::codiceInvio(evento.modifiers() & Qt::ControlModifier, evento.modifiers() & Qt::AltModifier);
     case Qt::Key_Backspace: return kBackspace;
-    case Qt::Key_Escape: return 27;
+    case Qt::Key_Escape: return tasti::kEscape;
     default: break;
     }
     // Insert, Delete, Home, End, the arrows and the page keys edit the box,
     // even where the platform gives them a character (Delete gives 127).
-    if (evento.key() >= Qt::Key_Insert && evento.key() <= Qt::Key_PageDown) return -1;
+    if (evento.key() >= Qt::Key_Insert && evento.key() <= Qt::Key_PageDown) return tasti::kNessuno;
     if ((evento.modifiers() & Qt::ControlModifier) && evento.key() >= Qt::Key_A && evento.key() <= Qt::Key_Z)
-        return evento.key() - Qt::Key_A + 1; // Ctrl+A is 1, Ctrl+V is 22
+        return tasti::codiceCtrl(char('A' + (evento.key() - Qt::Key_A)));
     const QString testo = evento.text();
-    if (testo.isEmpty()) return -1; // function keys and the like
-    const char16_t c = testo.at(0).unicode();
-    return c > 0x7FFF ? '?' : int(c);
+    if (testo.isEmpty()) return tasti::kNessuno; // function keys and the like
+    return tasti::codiceCarattere(testo.at(0).unicode());
 }
 
 void Casella::changeEvent(QEvent* evento) {
@@ -96,8 +95,10 @@ void Casella::keyPressEvent(QKeyEvent* evento) {
         return;
     }
     Intero16 KeyAscii = Intero16(codice);
-    KeyPress(KeyAscii);
+    KeyPress(KeyAscii, evento->isAutoRepeat());
     if (KeyAscii == 0) {
+        // An editing key's character is cancelled; its command is the box's.
+        if (tasti::modificaDi(codice) != tasti::Modifica::Nessuna) QLineEdit::keyPressEvent(evento);
         evento->accept();
         return;
     }

@@ -20,9 +20,9 @@ public:
     explicit Casella(QWidget* parent);
     ~Casella() override;
 
-    // KeyPress: called with the key's character code before the box takes it;
-    // a code set to 0 cancels the key.
-    std::function<void(Intero16& KeyAscii)> KeyPress;
+    // KeyPress: called with the key's character code before the box takes it,
+    // and whether the key is an auto-repeat; a code set to 0 cancels the key.
+    std::function<void(Intero16& KeyAscii, bool ripetuto)> KeyPress;
 
     // The character code of a key event, or -1 for a key without a character.
     static int codiceTasto(const QKeyEvent& evento);

@@ -9,31 +9,31 @@
 #include <QTextLayout>
 #include <QtMath>
 #include <algorithm>
+#include <vector>
 
-#include "window/disegno.h"
+#include "window/dialogo.h"
 
 namespace vorbello {
 
 namespace {
 
-QString titoloO(const std::string& titolo) {
-    return QString::fromUtf8(titolo.empty() ? disegno::kTitoloApplicazione : titolo.c_str());
-}
+QString qtesto(const std::string& s) { return QString::fromStdString(s); }
 
-QMessageBox::Icon iconaDa(int pulsanti) {
-    switch (pulsanti & msg::kIcona) {
-    case msg::Critical: return QMessageBox::Critical;
-    case msg::Question: return QMessageBox::Question;
-    case msg::Exclamation: return QMessageBox::Warning;
-    case msg::Information: return QMessageBox::Information;
-    default: return QMessageBox::NoIcon;
+QString titoloO(const std::string& titolo) { return qtesto(dialogo::titolo(titolo)); }
+
+QMessageBox::Icon iconaDa(dialogo::Icona icona) {
+    switch (icona) {
+    case dialogo::Icona::Errore: return QMessageBox::Critical;
+    case dialogo::Icona::Domanda: return QMessageBox::Question;
+    case dialogo::Icona::Avviso: return QMessageBox::Warning;
+    case dialogo::Icona::Informazione: return QMessageBox::Information;
+    case dialogo::Icona::Nessuna: break;
     }
+    return QMessageBox::NoIcon;
 }
 
-// Room beside a title for the window manager's icon and frame buttons, and
-// above and below a message's text for the title bar, the icon's margins and
-// the buttons.
-constexpr int kCorniceTitolo = 120;
+// Room above and below a message's text for the title bar, the icon's
+// margins and the buttons.
 constexpr int kMargineVerticale = 180;
 
 QRect areaDisponibile(const QWidget* genitore) {
@@ -41,14 +41,11 @@ QRect areaDisponibile(const QWidget* genitore) {
     return schermo ? schermo->availableGeometry() : QRect(0, 0, 640, 480);
 }
 
-// The width a title needs in a title bar, whose font is bold, within the
-// area: measured in the application's font, which the dialog has loaded
-// anyway, and widened as a bold face is (loading the bold face would cost the
-// prompt its time).
-constexpr double kLarghezzaGrassetto = 1.15;
+// The width a title needs, within the area: measured in the application's
+// font, which the dialog has loaded anyway (loading the title bar's bold
+// face would cost the prompt its time).
 int larghezzaTitolo(const QString& titolo, const QRect& area) {
-    const int serve =
-        qCeil(QFontMetrics(QApplication::font()).horizontalAdvance(titolo) * kLarghezzaGrassetto) + kCorniceTitolo;
+    const int serve = dialogo::larghezzaTitolo(QFontMetrics(QApplication::font()).horizontalAdvance(titolo));
     return std::min(serve, area.width() - 40);
 }
 
@@ -56,7 +53,7 @@ int larghezzaTitolo(const QString& titolo, const QRect& area) {
 
 QString testoCheSta(const QString& testo, const QFont& carattere, const QRect& area) {
     const QFontMetrics metrica(carattere);
-    const int larghezza = std::max(200, std::min(area.width() / 2, 500) - 20);
+    const int larghezza = dialogo::larghezzaRiga(area.width());
     const int righeMassime = std::max(1, (area.height() - kMargineVerticale) / metrica.lineSpacing());
     QTextOption opzione;
     opzione.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -98,38 +95,43 @@ void adattaAlloSchermo(QMessageBox& box) {
 QWidget* genitoreDialogo() { return QApplication::activeWindow(); }
 
 std::string QtDialoghi::InputBox(const std::string& prompt, const std::string& titolo) {
+    const dialogo::Tipo tipo = dialogo::inputBox();
     QInputDialog dialogo(genitoreDialogo());
     dialogo.setWindowTitle(titoloO(titolo));
     dialogo.setTextValue(QString());
-    dialogo.setOkButtonText(QStringLiteral("&OK"));
-    dialogo.setCancelButtonText(QStringLiteral("&Annulla"));
+    // QInputDialog's own two buttons: the default accepts, Escape refuses.
+    for (const dialogo::Bottone& b : tipo.bottoni) {
+        if (b.risposta == dialogo::kAccetta) dialogo.setOkButtonText(qtesto(b.testo));
+        else dialogo.setCancelButtonText(qtesto(b.testo));
+    }
     const QRect area = areaDisponibile(dialogo.parentWidget());
-    dialogo.setLabelText(testoCheSta(QString::fromStdString(prompt), dialogo.font(), area));
+    dialogo.setLabelText(testoCheSta(qtesto(prompt), dialogo.font(), area));
     dialogo.setMinimumWidth(larghezzaTitolo(dialogo.windowTitle(), area));
     return dialogo.exec() == QDialog::Accepted ? dialogo.textValue().toStdString() : std::string();
 }
 
 int QtDialoghi::MsgBox(const std::string& prompt, int pulsanti, const std::string& titolo) {
-    QMessageBox box(iconaDa(pulsanti), titoloO(titolo), QString::fromStdString(prompt), QMessageBox::NoButton,
-                    genitoreDialogo());
+    const dialogo::Tipo tipo = dialogo::msgBox(pulsanti);
+    QMessageBox box(iconaDa(tipo.icona), titoloO(titolo), qtesto(prompt), QMessageBox::NoButton, genitoreDialogo());
     box.setTextFormat(Qt::PlainText);
-    if ((pulsanti & msg::kPulsanti) == msg::YesNo) {
-        QPushButton* si = box.addButton(QMessageBox::Yes);
-        QPushButton* no = box.addButton(QMessageBox::No);
-        si->setText(QStringLiteral("&Sì"));
-        no->setText(QStringLiteral("&No"));
-        box.setDefaultButton((pulsanti & msg::DefaultButton2) ? no : si);
-        box.setEscapeButton(no);
-        adattaAlloSchermo(box);
-        box.exec();
-        return box.clickedButton() == si ? msg::Yes : msg::No;
+    std::vector<QPushButton*> bottoni;
+    // Each button as Qt's own button of its answer, which places it as the
+    // platform's dialogs place theirs, with the game's text.
+    for (const dialogo::Bottone& b : tipo.bottoni) {
+        const QMessageBox::StandardButton tipoQt = b.risposta == msg::Yes  ? QMessageBox::Yes
+                                                   : b.risposta == msg::No ? QMessageBox::No
+                                                                           : QMessageBox::Ok;
+        QPushButton* p = box.addButton(tipoQt);
+        p->setText(qtesto(b.testo));
+        bottoni.push_back(p);
     }
-    QPushButton* ok = box.addButton(QMessageBox::Ok);
-    ok->setText(QStringLiteral("&OK"));
-    box.setEscapeButton(ok);
+    box.setDefaultButton(bottoni.at(tipo.predefinito));
+    box.setEscapeButton(bottoni.at(tipo.escape));
     adattaAlloSchermo(box);
     box.exec();
-    return msg::OK;
+    for (std::size_t k = 0; k < bottoni.size(); ++k)
+        if (box.clickedButton() == bottoni[k]) return tipo.bottoni[k].risposta;
+    return tipo.bottoneEscape().risposta;
 }
 
 } // namespace vorbello

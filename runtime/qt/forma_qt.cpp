@@ -5,6 +5,7 @@
 #include <QMetaObject>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -13,16 +14,18 @@
 #include <QScreen>
 #include <QWindow>
 #include <QShortcut>
+#include <QStyleOptionMenuItem>
 #include <QTimer>
+#include <QToolTip>
 #include <algorithm>
 #include <stdexcept>
 
-#include "records/scuola.h"
 #include "runtime/qt/annuncio.h"
 #include "runtime/qt/caratteri.h"
 #include "runtime/qt/colori.h"
 #include "runtime/qt/immagini.h"
 #include "runtime/qt/riga.h"
+#include "runtime/qt/stile.h"
 #include "runtime/qt/trova.h"
 #include "window/vista.h"
 
@@ -148,14 +151,14 @@ private:
     std::function<void()> passo_;
 };
 
-Finestra::Finestra(QWidget* parent) : QMainWindow(parent) {
+Finestra::Finestra(const Menu& menu, QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Tavola"));
     setWindowTitle(QString::fromUtf8(kCaptionFinestra));
     setWindowIcon(immagini::icona());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     costruisci();
-    costruisciMenu();
+    costruisciMenu(menu);
     costruisciTimer();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     // The pupil's think time at the name prompt prepares the window.
@@ -294,8 +297,8 @@ void Finestra::collegaControlli(QWidget* superficie) {
         connect(p, &QAbstractButton::clicked, this,
                 [this, nome] { riferisci([&](forma::Eventi& e) { e.Click(nome); }); });
     }
-    txtAnswer->KeyPress = [this](Intero16& KeyAscii) {
-        riferisci([&](forma::Eventi& e) { e.KeyPress("txtAnswer", KeyAscii); });
+    txtAnswer->KeyPress = [this](Intero16& KeyAscii, bool ripetuto) {
+        riferisci([&](forma::Eventi& e) { e.KeyPress("txtAnswer", KeyAscii, ripetuto); });
     };
 
     QWidget* prima = nullptr;
@@ -316,25 +319,63 @@ void Finestra::costruisciTimer() {
     timer_ = std::make_unique<TimerQt>(*Timer1);
 }
 
-void Finestra::costruisciMenu() {
-    // The school's texts are plain text: an ampersand is shown, never taken
-    // for an access key.
-    // They come from the machine's own places in every build; each problem
-    // with a file is told to the teacher once in a run, however many new
-    // games read it again.
-    const TestiScuola scuola = leggiTestiScuola(macchinaDelSistema());
+void Finestra::costruisciMenu(const Menu& menu) {
+    // The texts are plain text: an ampersand is shown, never taken for an
+    // access key.
     const auto testo = [](const std::string& t) { return qtesto(t).replace(QLatin1Char('&'), QStringLiteral("&&")); };
     QMenuBar* barra = menuBar();
-    QMenu* credito = barra->addMenu(QString::fromUtf8(kMenuCredito.testo));
-    credito->setObjectName(QString::fromLatin1(kMenuCredito.nome));
-    credito->addAction(testo(scuola.recapito))->setObjectName(QStringLiteral("recapito"));
-    QAction* nuovo = barra->addAction(QString::fromUtf8(kMenuNuovo.testo));
-    nuovo->setObjectName(QString::fromLatin1(kMenuNuovo.nome));
-    connect(nuovo, &QAction::triggered, this,
-            [this] { riferisci([](forma::Eventi& e) { e.Click(kMenuNuovo.nome); }); });
-    barra->addAction(testo(scuola.scuola))->setObjectName(QStringLiteral("scuola"));
-    barra->addAction(testo(scuola.sito))->setObjectName(QStringLiteral("sito"));
-    barra->addAction(testo(scuola.insegnante))->setObjectName(QStringLiteral("insegnante"));
+    const auto voce = [&](const Voce& v, auto aggiungiAzione, auto aggiungiMenu) {
+        QAction* a = nullptr;
+        if (v.elenco.empty()) {
+            a = aggiungiAzione(testo(v.testo));
+            a->setObjectName(QString::fromStdString(v.nome));
+        } else {
+            QMenu* elenco = aggiungiMenu(testo(v.testo));
+            elenco->setObjectName(QString::fromStdString(v.nome));
+            for (const Voce& sotto : v.elenco) {
+                QAction* s = elenco->addAction(testo(sotto.testo));
+                s->setObjectName(QString::fromStdString(sotto.nome));
+                if (sotto.comando)
+                    connect(s, &QAction::triggered, this,
+                            [this, nome = sotto.nome] { riferisci([&](forma::Eventi& e) { e.Click(nome); }); });
+            }
+            a = elenco->menuAction();
+        }
+        if (v.comando)
+            connect(a, &QAction::triggered, this,
+                    [this, nome = v.nome] { riferisci([&](forma::Eventi& e) { e.Click(nome); }); });
+        return a;
+    };
+    std::vector<QAction*> azioni;
+    for (const Voce& v : menu)
+        azioni.push_back(voce(
+            v, [barra](const QString& t) { return barra->addAction(t); },
+            [barra](const QString& t) { return barra->addMenu(t); }));
+
+    // The bar has one line: where the texts do not all fit the window's
+    // width, they are shortened by the game's rule, each whole as its
+    // tooltip and as what a screen reader says (the action keeps it; the
+    // program's style draws the short one).
+    QStyleOptionMenuItem opzione;
+    opzione.initFrom(barra);
+    opzione.menuItemType = QStyleOptionMenuItem::Normal;
+    const QFontMetrics metrica(barra->font());
+    QStyle* stile = barra->style();
+    const int spazio = stile->pixelMetric(QStyle::PM_MenuBarItemSpacing, nullptr, barra);
+    const int bordi = 2 * (stile->pixelMetric(QStyle::PM_MenuBarHMargin, nullptr, barra) +
+                           stile->pixelMetric(QStyle::PM_MenuBarPanelWidth, nullptr, barra));
+    const auto misura = [&](std::string_view t) {
+        opzione.text = testo(std::string(t));
+        const QSize contenuto = metrica.size(Qt::TextShowMnemonic, opzione.text);
+        return stile->sizeFromContents(QStyle::CT_MenuBarItem, &opzione, contenuto, barra).width() + spazio;
+    };
+    const std::vector<std::string> corti = testiCheStanno(menu, scala_.twip(kLarghezza) - bordi, misura);
+    for (std::size_t k = 0; k < azioni.size(); ++k) {
+        if (corti[k] == menu[k].testo) continue;
+        azioni[k]->setProperty(kTestoBreve, testo(corti[k]));
+        azioni[k]->setToolTip(qtesto(menu[k].testo));
+    }
+    barra->installEventFilter(this);
 
     // F10 gives the menu bar the keyboard, and takes it back, as Alt does.
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
@@ -472,12 +513,20 @@ void Finestra::annuncia(const std::string& parole) { annuncio_->di(qtesto(parole
 // Enter, whatever modifier is held with it, goes to the flow first: it may
 // click a button instead, and the control with the focus then never sees it.
 bool Finestra::eventFilter(QObject* oggetto, QEvent* evento) {
-    Q_UNUSED(oggetto);
+    if (oggetto == menuBar()) {
+        // A shortened item's whole text, as its tooltip.
+        if (evento->type() != QEvent::ToolTip) return false;
+        const auto* aiuto = static_cast<QHelpEvent*>(evento);
+        const QAction* a = menuBar()->actionAt(aiuto->pos());
+        if (a && a->property(kTestoBreve).isValid()) QToolTip::showText(aiuto->globalPos(), a->toolTip(), menuBar());
+        else QToolTip::hideText();
+        return true;
+    }
     if (evento->type() != QEvent::KeyPress) return false;
     const auto* tasto = static_cast<QKeyEvent*>(evento);
     if (tasto->key() != Qt::Key_Return && tasto->key() != Qt::Key_Enter) return false;
     bool preso = false;
-    riferisci([&](forma::Eventi& e) { preso = e.Invio(); });
+    riferisci([&](forma::Eventi& e) { preso = e.Invio(tasto->isAutoRepeat()); });
     return preso;
 }
 
@@ -523,8 +572,8 @@ void Finestra::closeEvent(QCloseEvent* evento) {
 
 // ---- SistemaQt ----
 
-std::unique_ptr<forma::Forma> SistemaQt::nuovaForma() {
-    auto finestra = std::make_unique<Finestra>();
+std::unique_ptr<forma::Forma> SistemaQt::nuovaForma(std::function<Menu()> menu) {
+    auto finestra = std::make_unique<Finestra>(menu());
     if (creata) creata(*finestra);
     return finestra;
 }

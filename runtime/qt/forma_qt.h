@@ -20,6 +20,7 @@
 #include "runtime/qt/pulsante.h"
 #include "window/disegno.h"
 #include "window/vista.h"
+#include "window/menu.h"
 
 class QAction;
 class QLabel;
@@ -34,7 +35,8 @@ class DopoIlDipinto;
 class Finestra : public QMainWindow, public forma::Forma {
     Q_OBJECT
 public:
-    explicit Finestra(QWidget* parent = nullptr);
+    // With the menu bar given; by default the game's own texts.
+    explicit Finestra(const disegno::Menu& menu = disegno::menuFinestra({}), QWidget* parent = nullptr);
     ~Finestra() override;
 
     forma::Etichetta& etichetta(std::string_view nome) override;
@@ -70,7 +72,7 @@ private:
     void comeDaDisegno(QWidget* w, const disegno::Controllo& c);
     void collegaControlli(QWidget* superficie);
     void costruisciTimer();
-    void costruisciMenu();
+    void costruisciMenu(const disegno::Menu& menu);
     void menuAllaTastiera();
     void preparaFinestra(bool primoDipinto);
     void collocaLinea();
@@ -109,7 +111,7 @@ private:
 // left for after the handler in progress, run by the event loop.
 class SistemaQt : public forma::Sistema {
 public:
-    std::unique_ptr<forma::Forma> nuovaForma() override;
+    std::unique_ptr<forma::Forma> nuovaForma(std::function<disegno::Menu()> menu) override;
     void poi(std::function<void()> passo) override;
 
     // Called with each new window as it is made (tests watch it).

@@ -28,10 +28,7 @@ void QtPiattaforma::End() { terminaProcesso(EXIT_SUCCESS); }
 void QtPiattaforma::erroreFatale(const std::string& messaggio) {
     const QString testo = QString::fromStdString(messaggio);
     std::fprintf(stderr, "vorbello: %s\n", testo.toLocal8Bit().constData());
-    QMessageBox box(QMessageBox::Critical, kTitoloApplicazione, testo, QMessageBox::Ok, genitoreDialogo());
-    box.setTextFormat(Qt::PlainText);
-    adattaAlloSchermo(box);
-    box.exec();
+    QtDialoghi().MsgBox(messaggio, msg::Critical);
     terminaProcesso(EXIT_FAILURE);
 }
 

@@ -1,13 +1,50 @@
 #include "runtime/qt/stile.h"
 
+#include <QAction>
 #include <QStyleOptionMenuItem>
+#include <QWidget>
 
 namespace vorbello {
 
 Stile::Stile(QStyle* sotto) : QProxyStyle(sotto) {}
 
+namespace {
+
+// The short text of the menu bar's item that the option stands for, if its
+// action has one.
+QString testoBreve(const QStyleOption* opzione, const QWidget* widget) {
+    const auto* voce = qstyleoption_cast<const QStyleOptionMenuItem*>(opzione);
+    if (!voce || !widget) return {};
+    for (const QAction* a : widget->actions())
+        if (a->text() == voce->text) return a->property(kTestoBreve).toString();
+    return {};
+}
+
+} // namespace
+
+QSize Stile::sizeFromContents(ContentsType tipo, const QStyleOption* opzione, const QSize& misura,
+                              const QWidget* widget) const {
+    if (tipo == CT_MenuBarItem) {
+        if (const QString breve = testoBreve(opzione, widget); !breve.isEmpty()) {
+            QStyleOptionMenuItem corta = *qstyleoption_cast<const QStyleOptionMenuItem*>(opzione);
+            corta.text = breve;
+            const QSize contenuto = widget->fontMetrics().size(Qt::TextShowMnemonic, breve);
+            return QProxyStyle::sizeFromContents(tipo, &corta, QSize(contenuto.width(), misura.height()), widget);
+        }
+    }
+    return QProxyStyle::sizeFromContents(tipo, opzione, misura, widget);
+}
+
 void Stile::drawControl(ControlElement elemento, const QStyleOption* opzione, QPainter* pittore,
                         const QWidget* widget) const {
+    if (elemento == CE_MenuBarItem) {
+        if (const QString breve = testoBreve(opzione, widget); !breve.isEmpty()) {
+            QStyleOptionMenuItem corta = *qstyleoption_cast<const QStyleOptionMenuItem*>(opzione);
+            corta.text = breve;
+            drawControl(elemento, &corta, pittore, widget);
+            return;
+        }
+    }
     if (elemento == CE_MenuBarItem && (opzione->state & State_Selected)) {
         if (const auto* voce = qstyleoption_cast<const QStyleOptionMenuItem*>(opzione)) {
             QStyleOptionMenuItem attiva = *voce;

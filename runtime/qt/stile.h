@@ -5,11 +5,15 @@
 // usual one on Linux) highlight it only while a drop-down is open, and a
 // keyboard user would then move over the bar blind. The dialogs' buttons
 // show their texts only, as the game's message boxes always have: no icons
-// from the icon theme.
+// from the icon theme. A menu bar's item whose action holds a short text
+// (the property kTestoBreve) is measured and drawn with it; the action
+// keeps its whole text for screen readers.
 
 #include <QProxyStyle>
 
 namespace vorbello {
+
+inline constexpr const char* kTestoBreve = "vorbelloTestoBreve";
 
 class Stile : public QProxyStyle {
     Q_OBJECT
@@ -19,6 +23,8 @@ public:
 
     void drawControl(ControlElement elemento, const QStyleOption* opzione, QPainter* pittore,
                      const QWidget* widget) const override;
+    QSize sizeFromContents(ContentsType tipo, const QStyleOption* opzione, const QSize& misura,
+                           const QWidget* widget) const override;
     int styleHint(StyleHint suggerimento, const QStyleOption* opzione = nullptr, const QWidget* widget = nullptr,
                   QStyleHintReturn* risposta = nullptr) const override;
 };

@@ -10,8 +10,10 @@
 #include "runtime/web/macchina_web.h"
 #include "runtime/web/ponte.h"
 #include "window/descrizione.h"
+#include "window/tasti.h"
 #include "window/disegno.h"
 #include "window/disposizione.h"
+#include "window/menu.h"
 
 namespace vorbello::web {
 
@@ -281,7 +283,10 @@ private:
 
 // ---- The window ----
 
-FinestraWeb::FinestraWeb(Macchina& macchina) : macchina_(macchina), caption_(kCaptionFinestra) {
+FinestraWeb::FinestraWeb(Macchina& macchina, std::function<disegno::Menu()> menu)
+    : macchina_(macchina),
+      menu_(std::move(menu)),
+      caption_(kCaptionFinestra) {
     crea("finestra", Json()
                          .numero("larghezza", pixel(kLarghezza))
                          .numero("altezza", pixel(kAltezza))
@@ -356,22 +361,23 @@ void FinestraWeb::imposta(std::string_view nome, std::string json) {
     else inAttesa_.push_back({{}, std::string(nome), std::move(json)});
 }
 
+// The menu bar as the game describes it (window/menu.h), with the school's
+// texts read beside the page.
 void FinestraWeb::costruisciMenu() {
-    // The menu bar: the school's texts are the school's, read beside the page.
-    // Each problem with the file is told to the teacher, once in a run.
-    const TestiScuola scuola = leggiTestiScuola(macchina_);
-    const auto voce = [](const char* nome, const std::string& testo) {
-        return Json().testo("nome", nome).testo("testo", testo);
+    const auto voce = [](const disegno::Voce& v, const auto& stessa) -> std::string {
+        Json j;
+        j.testo("nome", v.nome).testo("testo", v.testo);
+        if (v.comando) j.vero("comando", true);
+        if (!v.elenco.empty()) {
+            std::vector<std::string> sotto;
+            for (const disegno::Voce& s : v.elenco) sotto.push_back(stessa(s, stessa));
+            j.grezzo("sotto", Json::lista(sotto));
+        }
+        return j.fine();
     };
-    crea("menu",
-         Json()
-             .grezzo("voci", Json::lista({voce(kMenuCredito.nome, kMenuCredito.testo)
-                                              .grezzo("sotto", Json::lista({voce("recapito", scuola.recapito).fine()}))
-                                              .fine(),
-                                          voce(kMenuNuovo.nome, kMenuNuovo.testo).vero("comando", true).fine(),
-                                          voce("scuola", scuola.scuola).fine(), voce("sito", scuola.sito).fine(),
-                                          voce("insegnante", scuola.insegnante).fine()}))
-             .fine());
+    std::vector<std::string> voci;
+    for (const disegno::Voce& v : menu_()) voci.push_back(voce(v, voce));
+    crea("menu", Json().grezzo("voci", Json::lista(voci)).fine());
 }
 
 FinestraWeb::~FinestraWeb() {
@@ -445,7 +451,8 @@ void FinestraWeb::click(std::string_view controllo) {
     riferisci([&](forma::Eventi& e) { e.Click(controllo); });
 }
 
-bool FinestraWeb::tasto(std::string_view controllo, std::string_view chiave, bool ctrl, bool alt, bool meta) {
+bool FinestraWeb::tasto(std::string_view controllo, std::string_view chiave, bool ctrl, bool alt, bool meta,
+                        bool ripetuto) {
     int codice = -1;
     if (chiave == "Backspace") codice = kBackspace;
     else if (chiave == "Escape") codice = descrizione::kCodiceEscape;
@@ -453,22 +460,25 @@ bool FinestraWeb::tasto(std::string_view controllo, std::string_view chiave, boo
     else if (!ctrl && !alt && !meta) codice = carattereSolo(chiave);
     if (codice < 0) return false;
     Intero16 KeyAscii = Intero16(codice);
-    riferisci([&](forma::Eventi& e) { e.KeyPress(controllo, KeyAscii); });
+    riferisci([&](forma::Eventi& e) { e.KeyPress(controllo, KeyAscii, ripetuto); });
+    // An editing key's character is cancelled; its command (paste, undo)
+    // is the browser's, and the box then keeps only what it may hold.
+    if (KeyAscii == 0 && tasti::modificaDi(codice) != tasti::Modifica::Nessuna) return false;
     return KeyAscii == 0;
 }
 
 // Enter goes to the flow first; when the flow leaves it, the answer box
 // with the focus sees it as the key it carries.
-void FinestraWeb::invio(bool ctrl, bool alt) {
+void FinestraWeb::invio(bool ctrl, bool alt, bool ripetuto) {
     bool preso = false;
-    riferisci([&](forma::Eventi& e) { preso = e.Invio(); });
+    riferisci([&](forma::Eventi& e) { preso = e.Invio(ripetuto); });
     if (preso || scaricata_) return;
     for (auto& [nome, c] : caselle_) {
         if (!c->HasFocus()) continue;
         const int codice = descrizione::codiceInvio(ctrl, alt);
         if (codice < 0) return;
         Intero16 KeyAscii = Intero16(codice);
-        riferisci([&, n = nome](forma::Eventi& e) { e.KeyPress(n, KeyAscii); });
+        riferisci([&, n = nome](forma::Eventi& e) { e.KeyPress(n, KeyAscii, ripetuto); });
     }
 }
 
@@ -490,8 +500,8 @@ void FinestraWeb::chiestoTempo() {
 
 // ---- SistemaWeb ----
 
-std::unique_ptr<forma::Forma> SistemaWeb::nuovaForma() {
-    auto finestra = std::make_unique<FinestraWeb>(macchina_);
+std::unique_ptr<forma::Forma> SistemaWeb::nuovaForma(std::function<disegno::Menu()> menu) {
+    auto finestra = std::make_unique<FinestraWeb>(macchina_, std::move(menu));
     attuale_ = finestra.get();
     return finestra;
 }

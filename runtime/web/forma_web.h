@@ -29,7 +29,9 @@ class FinestraWeb : public forma::Forma {
 public:
     // Makes the window's elements, hidden, with the school's menu texts
     // read from vorbello.ini beside the page through the machine.
-    explicit FinestraWeb(Macchina& macchina);
+    // The menu bar is the one the function gives, asked for when the window
+    // first shows.
+    FinestraWeb(Macchina& macchina, std::function<disegno::Menu()> menu);
     ~FinestraWeb() override;
 
     forma::Etichetta& etichetta(std::string_view nome) override;
@@ -49,9 +51,9 @@ public:
     // The page's events, as the window reports them to the flow.
     void click(std::string_view controllo);
     // A key on the answer box: true when it is cancelled.
-    bool tasto(std::string_view controllo, std::string_view chiave, bool ctrl, bool alt, bool meta);
+    bool tasto(std::string_view controllo, std::string_view chiave, bool ctrl, bool alt, bool meta, bool ripetuto);
     // Enter, with its modifiers, on one of the window's controls.
-    void invio(bool ctrl, bool alt);
+    void invio(bool ctrl, bool alt, bool ripetuto);
     // The answer box's text changed by other ways than a typed key.
     void cambiato(std::string_view controllo);
     void tick();
@@ -81,6 +83,7 @@ private:
     std::map<std::string, std::unique_ptr<BarraWeb>, std::less<>> barre_;
     std::unique_ptr<TimerWeb> timer_;
     Macchina& macchina_;
+    std::function<disegno::Menu()> menu_;
     struct Comando {
         std::string tipo; // empty: a change of the element nome
         std::string nome;
@@ -100,7 +103,7 @@ private:
 class SistemaWeb : public forma::Sistema {
 public:
     explicit SistemaWeb(Macchina& macchina) : macchina_(macchina) {}
-    std::unique_ptr<forma::Forma> nuovaForma() override;
+    std::unique_ptr<forma::Forma> nuovaForma(std::function<disegno::Menu()> menu) override;
     void poi(std::function<void()> passo) override;
 
     // The window that receives the page's events; nullptr: none yet.

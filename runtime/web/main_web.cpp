@@ -25,13 +25,14 @@ EMSCRIPTEN_KEEPALIVE void vb_click(const char* controllo) {
     if (auto* f = finestra()) f->click(controllo);
 }
 
-EMSCRIPTEN_KEEPALIVE int vb_tasto(const char* controllo, const char* chiave, int ctrl, int alt, int meta) {
+EMSCRIPTEN_KEEPALIVE int vb_tasto(const char* controllo, const char* chiave, int ctrl, int alt, int meta,
+                                  int ripetuto) {
     auto* f = finestra();
-    return f && f->tasto(controllo, chiave, ctrl != 0, alt != 0, meta != 0) ? 1 : 0;
+    return f && f->tasto(controllo, chiave, ctrl != 0, alt != 0, meta != 0, ripetuto != 0) ? 1 : 0;
 }
 
-EMSCRIPTEN_KEEPALIVE void vb_invio(int ctrl, int alt) {
-    if (auto* f = finestra()) f->invio(ctrl != 0, alt != 0);
+EMSCRIPTEN_KEEPALIVE void vb_invio(int ctrl, int alt, int ripetuto) {
+    if (auto* f = finestra()) f->invio(ctrl != 0, alt != 0, ripetuto != 0);
 }
 
 EMSCRIPTEN_KEEPALIVE void vb_cambiato(const char* controllo) {

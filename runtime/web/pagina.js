@@ -134,7 +134,7 @@ Module.pagina = (function () {
       if (j.nomeAcc) e.setAttribute("aria-label", j.nomeAcc);
       e.addEventListener("keydown", function (ev) {
         if (ev.key === "Enter" || ev.isComposing) return;
-        if (chiama("vb_tasto", [j.nome, ev.key], [ev.ctrlKey, ev.altKey, ev.metaKey])) ev.preventDefault();
+        if (chiama("vb_tasto", [j.nome, ev.key], [ev.ctrlKey, ev.altKey, ev.metaKey, ev.repeat])) ev.preventDefault();
       });
       e.addEventListener("input", function () { chiama("vb_cambiato", [j.nome]); });
     },
@@ -273,7 +273,7 @@ Module.pagina = (function () {
     if (!superficie.contains(document.activeElement) && document.activeElement !== document.body) return;
     if (ev.key === "Enter") {
       ev.preventDefault();
-      if (libero()) chiama("vb_invio", [], [ev.ctrlKey, ev.altKey]);
+      if (libero()) chiama("vb_invio", [], [ev.ctrlKey, ev.altKey, ev.repeat]);
       return;
     }
     if (ev.altKey && !ev.ctrlKey && !ev.metaKey && ev.key.length === 1) {

@@ -4,8 +4,10 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <cstdint>
 
 #include "exercises/giudizio.h"
+#include "window/tasti.h"
 #include "runtime/win32/forma_win32.h"
 #include "runtime/win32/testo.h"
 #include "window/vista.h"
@@ -89,8 +91,8 @@ void Casella::disponi() {
 
 Intero16 Casella::codice(WPARAM carattere) {
     // Enter is 13 (10 with Ctrl), Backspace 8, Ctrl+A to Ctrl+Z 1 to 26, as
-    // Windows gives them; a character beyond the 16-bit codes is a '?'.
-    return carattere > 0x7FFF ? Intero16('?') : Intero16(carattere);
+    // Windows gives them.
+    return tasti::codiceCarattere(std::uint32_t(carattere));
 }
 
 // The messages after which the box may hold another text.
@@ -132,11 +134,23 @@ void Casella::controlla() {
 // dropped here; any other goes to KeyPress first, which may cancel it.
 LRESULT Casella::carattere(UINT msg, WPARAM wp, LPARAM lp) {
     if (finestra_.scartaCarattere(wp)) return 0;
-    Intero16 KeyAscii = codice(wp);
-    finestra_.tastoPremuto(c_.nome, KeyAscii);
-    if (KeyAscii == 0) return 0;
+    const Intero16 codiceTasto = codice(wp);
+    Intero16 KeyAscii = codiceTasto;
+    finestra_.tastoPremuto(c_.nome, KeyAscii, ripetizione(lp));
+    if (KeyAscii == 0) {
+        // An editing key's character is cancelled; its command is the box's,
+        // as from Shift+Insert or the context menu.
+        switch (tasti::modificaDi(codiceTasto)) {
+        case tasti::Modifica::Incolla: SendMessageW(hwnd_, WM_PASTE, 0, 0); break;
+        case tasti::Modifica::Annulla: SendMessageW(hwnd_, WM_UNDO, 0, 0); break;
+        case tasti::Modifica::Taglia: SendMessageW(hwnd_, WM_CUT, 0, 0); break;
+        case tasti::Modifica::Copia: SendMessageW(hwnd_, WM_COPY, 0, 0); break;
+        case tasti::Modifica::Nessuna: break;
+        }
+        return 0;
+    }
     // Enter, judged or not, adds nothing to a single-line box.
-    if (KeyAscii == kInvio || KeyAscii == 10) return 0;
+    if (KeyAscii == kInvio || KeyAscii == tasti::kCtrlInvio) return 0;
     return DefSubclassProc(hwnd_, msg, WPARAM(KeyAscii), lp);
 }
 

@@ -9,7 +9,7 @@
 
 #include "runtime/win32/gdi.h"
 #include "runtime/win32/testo.h"
-#include "window/disegno.h"
+#include "window/dialogo.h"
 
 namespace vorbello::win32 {
 
@@ -20,7 +20,8 @@ constexpr DWORD kStile = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
 
 struct Bottone {
     int id;
-    const wchar_t* testo;
+    std::wstring testo;
+    int risposta;
 };
 
 // What one dialog shows and, once closed, what it gave.
@@ -28,8 +29,8 @@ struct Richiesta {
     std::wstring titolo, testo;
     bool campo = false; // the input box's edit field
     std::vector<Bottone> bottoni;
-    int predefinito = IDOK;
-    int annulla = IDCANCEL; // what Escape and the close button mean
+    int predefinito = 0;
+    int annulla = 0; // what Escape and the close button mean
     LPCWSTR icona = nullptr;
     std::wstring risposta;    // the edit field's text at OK
     Font font;                // the message font at the dialog's DPI
@@ -43,10 +44,13 @@ UINT dpiDi(HWND hwnd) {
 
 int scala(int px, UINT dpi) { return MulDiv(px, int(dpi), 96); }
 
+// How a dialog's text is broken into lines: as its static control does.
+constexpr UINT kFormatoTesto = DT_WORDBREAK | DT_EXPANDTABS | DT_EDITCONTROL | DT_NOPREFIX;
+
 // The largest part of the text that fits the box, closed by an ellipsis
 // where the text had to be cut.
 std::wstring testoCheSta(HDC dc, const std::wstring& testo, int larghezza, int altezza, int& alto) {
-    const UINT formato = DT_WORDBREAK | DT_EDITCONTROL | DT_NOPREFIX | DT_CALCRECT;
+    const UINT formato = kFormatoTesto | DT_CALCRECT;
     const auto misura = [&](const std::wstring& t) {
         RECT r{0, 0, larghezza, 0};
         DrawTextW(dc, t.c_str(), int(t.size()), &r, formato);
@@ -65,6 +69,41 @@ std::wstring testoCheSta(HDC dc, const std::wstring& testo, int larghezza, int a
     tagliato += L"…";
     alto = misura(tagliato);
     return tagliato;
+}
+
+// How far right the text's letters reach as the system draws it broken into
+// lines of that width, unclipped, in the font selected. A system that places
+// its letters at other advances than it measures (wine 8 with a face its
+// hinting keeps black and white, the message font at 96 DPI) draws a line
+// past the width it measured, and a control that wide would clip its end.
+int doveArriva(HDC dc, const std::wstring& testo, int larghezza, int altezza) {
+    const int w = 2 * larghezza + 64, h = std::max(altezza, 1);
+    const BITMAPINFO info = righe32(w, h);
+    void* bit = nullptr;
+    const Bitmap bitmap(CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bit, nullptr, 0));
+    if (!bitmap) return larghezza;
+    HDC memoria = CreateCompatibleDC(dc);
+    int destra = 0;
+    {
+        const Selezione b(memoria, bitmap.get());
+        const Selezione f(memoria, GetCurrentObject(dc, OBJ_FONT));
+        const RECT tutto{0, 0, w, h};
+        FillRect(memoria, &tutto, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        SetTextColor(memoria, RGB(0, 0, 0));
+        SetBkMode(memoria, TRANSPARENT);
+        RECT dove{0, 0, larghezza, h};
+        DrawTextW(memoria, testo.c_str(), int(testo.size()), &dove, kFormatoTesto | DT_NOCLIP);
+        GdiFlush();
+        const auto* pixel = static_cast<const DWORD*>(bit);
+        for (int x = w - 1; x >= 0 && !destra; --x)
+            for (int y = 0; y < h; ++y)
+                if ((pixel[std::size_t(y) * std::size_t(w) + std::size_t(x)] & 0xFFFFFF) != 0xFFFFFF) {
+                    destra = x + 1;
+                    break;
+                }
+    }
+    DeleteDC(memoria);
+    return destra;
 }
 
 void disponi(HWND d, Richiesta& r) {
@@ -102,23 +141,33 @@ void disponi(HWND d, Richiesta& r) {
         // The title, and room beside it for the icon, the caption buttons
         // and the frame, as wide as a window manager's that draws its own
         // (a bolder face, three buttons).
-        larghezzaTitolo = MulDiv(t.cx, 130, 100) + scala(130, dpi);
+        larghezzaTitolo = dialogo::larghezzaTitolo(int(t.cx), dpi / 96.0);
     }
     const Selezione s(dc, r.font.get());
-    // The text's lines: at most half the screen wide (at least 200 pixels at
-    // 96 DPI, at most 500), as tall as the screen leaves.
-    const int rigaMassima = std::max(scala(200, dpi), std::min(massimaW / 2, scala(500, dpi))) - scala(20, dpi);
+    // The text's lines as wide as the game's rule lets them, as tall as the
+    // screen leaves.
+    const int rigaMassima = dialogo::larghezzaRiga(massimaW, dpi / 96.0);
     int bottoni = int(r.bottoni.size()) * bottoneW + (int(r.bottoni.size()) - 1) * spazio;
     const int restoH = 2 * margine + spazio + bottoneH + (r.campo ? campoH + spazio : 0);
     int testoH = 0;
     const std::wstring testo =
         testoCheSta(dc, r.testo, rigaMassima, std::max(massimaH - restoH, scala(16, dpi)), testoH);
     RECT misurato{0, 0, rigaMassima, 0};
-    DrawTextW(dc, testo.c_str(), int(testo.size()), &misurato,
-              DT_WORDBREAK | DT_EDITCONTROL | DT_NOPREFIX | DT_CALCRECT);
+    DrawTextW(dc, testo.c_str(), int(testo.size()), &misurato, kFormatoTesto | DT_CALCRECT);
+    // The text's control as wide as its lines are drawn, so that every line
+    // shows whole; a wider control may take another word on a line, so the
+    // lines are measured again at the new width.
+    int testoW = int(misurato.right);
+    for (int volta = 0; volta < 4; ++volta) {
+        const int arriva = doveArriva(dc, testo, testoW, testoH);
+        if (arriva <= testoW) break;
+        testoW = arriva;
+        RECT di{0, 0, testoW, 0};
+        DrawTextW(dc, testo.c_str(), int(testo.size()), &di, kFormatoTesto | DT_CALCRECT);
+        testoH = int(di.bottom);
+    }
     ReleaseDC(d, dc);
 
-    const int testoW = int(misurato.right);
     const int sinistraTesto = margine + (r.icona ? latoIcona + margine : 0);
     int w = std::max({sinistraTesto + testoW + margine, 2 * margine + bottoni, larghezzaTitolo - larghezzaCornice,
                       r.campo ? scala(300, dpi) : 0});
@@ -172,7 +221,7 @@ void costruisci(HWND d, Richiesta& r) {
                         0, d, reinterpret_cast<HMENU>(INT_PTR(kIdCampo)), istanza, nullptr);
     for (const Bottone& b : r.bottoni) {
         const DWORD tipo = b.id == r.predefinito ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
-        CreateWindowExW(0, WC_BUTTONW, b.testo, WS_CHILD | WS_VISIBLE | WS_TABSTOP | tipo, 0, 0, 0, 0, d,
+        CreateWindowExW(0, WC_BUTTONW, b.testo.c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP | tipo, 0, 0, 0, 0, d,
                         reinterpret_cast<HMENU>(INT_PTR(b.id)), istanza, nullptr);
     }
     SendMessageW(d, DM_SETDEFID, WPARAM(r.predefinito), 0);
@@ -201,7 +250,7 @@ INT_PTR CALLBACK procDialogo(HWND d, UINT msg, WPARAM wp, LPARAM lp) {
         const bool nostro =
             std::any_of(r->bottoni.begin(), r->bottoni.end(), [id](const Bottone& b) { return b.id == id; });
         if (!nostro) break;
-        if (r->campo && id == IDOK) {
+        if (r->campo && id == IDOK) { // the input box's answer is read as it closes
             HWND campo = GetDlgItem(d, kIdCampo);
             std::wstring t(std::size_t(GetWindowTextLengthW(campo)) + 1, L'\0');
             t.resize(std::size_t(GetWindowTextW(campo, t.data(), int(t.size()))));
@@ -231,48 +280,57 @@ int mostra(Richiesta& r) {
     return esito <= 0 ? r.annulla : int(esito);
 }
 
-std::wstring titoloO(const std::string& titolo) {
-    return largo(titolo.empty() ? disegno::kTitoloApplicazione : titolo);
+LPCWSTR iconaDa(dialogo::Icona icona) {
+    switch (icona) {
+    case dialogo::Icona::Errore: return IDI_ERROR;
+    case dialogo::Icona::Domanda: return IDI_QUESTION;
+    case dialogo::Icona::Avviso: return IDI_WARNING;
+    case dialogo::Icona::Informazione: return IDI_INFORMATION;
+    case dialogo::Icona::Nessuna: break;
+    }
+    return nullptr;
 }
 
-LPCWSTR iconaDa(int pulsanti) {
-    switch (pulsanti & msg::kIcona) {
-    case msg::Critical: return IDI_ERROR;
-    case msg::Question: return IDI_QUESTION;
-    case msg::Exclamation: return IDI_WARNING;
-    case msg::Information: return IDI_INFORMATION;
-    default: return nullptr;
+// The dialog of that kind: its buttons, the first with the identifier
+// Windows gives Enter's default where there is one.
+Richiesta richiesta(const dialogo::Tipo& tipo, const std::string& titolo, const std::string& testo) {
+    Richiesta r;
+    r.titolo = largo(dialogo::titolo(titolo));
+    r.testo = largo(testo);
+    r.campo = tipo.campo;
+    r.icona = iconaDa(tipo.icona);
+    for (std::size_t k = 0; k < tipo.bottoni.size(); ++k) {
+        const dialogo::Bottone& b = tipo.bottoni[k];
+        const int id = b.risposta == msg::Yes            ? IDYES
+                       : b.risposta == msg::No           ? IDNO
+                       : b.risposta == dialogo::kRifiuta ? IDCANCEL
+                                                         : IDOK;
+        r.bottoni.push_back({id, largo(b.testo), b.risposta});
+        if (k == tipo.predefinito) r.predefinito = id;
+        if (k == tipo.escape) r.annulla = id;
     }
+    return r;
+}
+
+// The answer of the button closed with; anything else answers as Escape.
+int risposta(const Richiesta& r, int id) {
+    for (const Bottone& b : r.bottoni)
+        if (b.id == id) return b.risposta;
+    for (const Bottone& b : r.bottoni)
+        if (b.id == r.annulla) return b.risposta;
+    return msg::OK;
 }
 
 } // namespace
 
 std::string Dialoghi::InputBox(const std::string& prompt, const std::string& titolo) {
-    Richiesta r;
-    r.titolo = titoloO(titolo);
-    r.testo = largo(prompt);
-    r.campo = true;
-    r.bottoni = {{IDOK, L"&OK"}, {IDCANCEL, L"&Annulla"}};
-    r.predefinito = IDOK;
-    return mostra(r) == IDOK ? stretto(r.risposta) : std::string();
+    Richiesta r = richiesta(dialogo::inputBox(), titolo, prompt);
+    return risposta(r, mostra(r)) == dialogo::kAccetta ? stretto(r.risposta) : std::string();
 }
 
 int Dialoghi::MsgBox(const std::string& prompt, int pulsanti, const std::string& titolo) {
-    Richiesta r;
-    r.titolo = titoloO(titolo);
-    r.testo = largo(prompt);
-    r.icona = iconaDa(pulsanti);
-    if ((pulsanti & msg::kPulsanti) == msg::YesNo) {
-        r.bottoni = {{IDYES, L"&Sì"}, {IDNO, L"&No"}};
-        r.predefinito = (pulsanti & msg::DefaultButton2) ? IDNO : IDYES;
-        r.annulla = IDNO;
-        return mostra(r) == IDYES ? msg::Yes : msg::No;
-    }
-    r.bottoni = {{IDOK, L"&OK"}};
-    r.predefinito = IDOK;
-    r.annulla = IDOK;
-    mostra(r);
-    return msg::OK;
+    Richiesta r = richiesta(dialogo::msgBox(pulsanti), titolo, prompt);
+    return risposta(r, mostra(r));
 }
 
 void fatale(const std::wstring& messaggio) {

@@ -25,9 +25,9 @@ void FinestraTavola::registra(HINSTANCE istanza) {
     Etichetta::registra(istanza);
 }
 
-FinestraTavola::FinestraTavola(HINSTANCE istanza, std::function<const TestiScuola&()> testiScuola)
+FinestraTavola::FinestraTavola(HINSTANCE istanza, std::function<disegno::Menu()> menu)
     : istanza_(istanza),
-      testiScuola_(std::move(testiScuola)) {
+      descrizioneMenu_(std::move(menu)) {
     for (std::size_t k = 0; k < kBarre.size(); ++k)
         barre_.push_back(std::make_unique<Barra>(*this, kBarre[k], kIdPrimaBarra + int(k) + 1));
     for (std::size_t i = 0; i < kControlli.size(); ++i) {
@@ -223,21 +223,14 @@ LRESULT CALLBACK FinestraTavola::procTavola(HWND hwnd, UINT msg, WPARAM wp, LPAR
 
 // ---- The window system ----
 
-Sistema::Sistema(HINSTANCE istanza, std::function<TestiScuola()> leggiTestiScuola)
-    : istanza_(istanza),
-      leggiTestiScuola_(std::move(leggiTestiScuola)) {}
+Sistema::Sistema(HINSTANCE istanza) : istanza_(istanza) {}
 
 Sistema::~Sistema() {
     if (poi_) DestroyWindow(poi_);
 }
 
-const TestiScuola& Sistema::testiScuola() {
-    if (!testiScuola_) testiScuola_ = leggiTestiScuola_();
-    return *testiScuola_;
-}
-
-std::unique_ptr<forma::Forma> Sistema::nuovaForma() {
-    return std::make_unique<FinestraTavola>(istanza_, [this]() -> const TestiScuola& { return testiScuola(); });
+std::unique_ptr<forma::Forma> Sistema::nuovaForma(std::function<disegno::Menu()> menu) {
+    return std::make_unique<FinestraTavola>(istanza_, std::move(menu));
 }
 
 void Sistema::poi(std::function<void()> passo) {
@@ -255,7 +248,7 @@ LRESULT CALLBACK Sistema::procPoi(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     try {
         (*passo)();
     } catch (const std::exception& e) {
-        fatale(L"Errore di run-time: " + largo(e.what()));
+        fatale(largo(ErroreRuntime::messaggioErrore(0, e.what())));
     }
     return 0;
 }

@@ -30,7 +30,6 @@
 #include <string_view>
 #include <vector>
 
-#include "records/scuola.h"
 #include "runtime/forma.h"
 #include "runtime/win32/accessibile.h"
 #include "runtime/win32/aspetto.h"
@@ -40,10 +39,15 @@
 #include "runtime/win32/menu.h"
 #include "runtime/win32/pulsante.h"
 #include "window/disegno.h"
+#include "window/menu.h"
 
 namespace vorbello::win32 {
 
 class FinestraTavola;
+
+// Whether a key message (WM_KEYDOWN, WM_CHAR...) is the auto-repeat of a key
+// held down: bit 30 of its lParam, the key's previous state.
+inline bool ripetizione(LPARAM lp) { return (lp & (LPARAM(1) << 30)) != 0; }
 
 // A timer of the window: while enabled, one tick every interval, delivered
 // by whatever message loop runs, a modal dialog's included.
@@ -67,9 +71,9 @@ private:
 
 class FinestraTavola : public forma::Forma {
 public:
-    // The controls are made here, their windows when the window is prepared;
-    // the school's menu texts are asked for then.
-    FinestraTavola(HINSTANCE istanza, std::function<const TestiScuola&()> testiScuola);
+    // The controls are made here, their windows and the menu bar when the
+    // window is prepared.
+    FinestraTavola(HINSTANCE istanza, std::function<disegno::Menu()> menu);
     ~FinestraTavola() override;
     FinestraTavola(const FinestraTavola&) = delete;
     FinestraTavola& operator=(const FinestraTavola&) = delete;
@@ -104,7 +108,7 @@ public:
     bool tastiera(HWND da, UINT msg, WPARAM wp, LPARAM lp);
     // True, once, for the character of a key that was taken.
     bool scartaCarattere(WPARAM carattere);
-    void tastoPremuto(std::string_view controllo, Intero16& KeyAscii);
+    void tastoPremuto(std::string_view controllo, Intero16& KeyAscii, bool ripetuto);
     // Sets the pointer the design gives; false where the control keeps its own.
     bool puntatore(disegno::Puntatore p);
     disegno::Puntatore puntatoreQui() const;
@@ -146,7 +150,7 @@ private:
     void riporta(F&& f);
 
     HINSTANCE istanza_;
-    std::function<const TestiScuola&()> testiScuola_;
+    std::function<disegno::Menu()> descrizioneMenu_;
     UINT_PTR attesa_ = 0; // the thread timer of what waits for a painted window
     bool preparata_ = false;
     HWND hwnd_ = nullptr;
@@ -173,21 +177,17 @@ private:
 
 // The window system: it makes windows Tavola and runs a step after the
 // current event, through a message-only window of its own, made for the
-// first step. The school's menu texts are read once, when the first window
-// is prepared.
+// first step.
 class Sistema : public forma::Sistema {
 public:
-    Sistema(HINSTANCE istanza, std::function<TestiScuola()> leggiTestiScuola);
+    explicit Sistema(HINSTANCE istanza);
     ~Sistema() override;
-    std::unique_ptr<forma::Forma> nuovaForma() override;
+    std::unique_ptr<forma::Forma> nuovaForma(std::function<disegno::Menu()> menu) override;
     void poi(std::function<void()> passo) override;
 
 private:
     static LRESULT CALLBACK procPoi(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
     HINSTANCE istanza_;
-    const TestiScuola& testiScuola();
-    std::function<TestiScuola()> leggiTestiScuola_;
-    std::optional<TestiScuola> testiScuola_;
     HWND poi_ = nullptr;
 };
 

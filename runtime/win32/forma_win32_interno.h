@@ -17,6 +17,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "runtime/errore.h"
 #include "runtime/win32/forma_win32.h"
 #include "runtime/win32/classe.h"
 #include "runtime/win32/dialoghi_win32.h"
@@ -46,9 +47,9 @@ void FinestraTavola::riporta(F&& f) {
     try {
         f(*eventi_);
     } catch (const std::exception& e) {
-        fatale(L"Errore di run-time: " + largo(e.what()));
+        fatale(largo(ErroreRuntime::messaggioErrore(0, e.what())));
     } catch (...) {
-        fatale(L"Errore di run-time");
+        fatale(largo(ErroreRuntime::messaggioErrore(0, {})));
     }
 }
 

@@ -76,7 +76,7 @@ void CALLBACK FinestraTavola::quandoLibero(HWND, UINT, UINT_PTR attesa, DWORD) {
         if (!finestra.preparata_) finestra.prepara();
         else finestra.suggerisci();
     } catch (const std::exception& e) {
-        fatale(L"Errore di run-time: " + largo(e.what()));
+        fatale(largo(ErroreRuntime::messaggioErrore(0, e.what())));
     }
 }
 
@@ -91,7 +91,7 @@ void FinestraTavola::prepara() {
     if (!hwnd_) throw std::runtime_error("CreateWindowExW");
     dpiSistema_ = GetDpiForWindow(hwnd_);
     if (!dpiSistema_) dpiSistema_ = 96;
-    menu_ = std::make_unique<BarraMenu>(testiScuola_());
+    menu_ = std::make_unique<BarraMenu>(descrizioneMenu_());
     menu_->adatta(dpiSistema_);
     SetMenu(hwnd_, menu_->menu()); // destroyed with the window
     // The scale that fits the screen, then the layout, then each control

@@ -26,7 +26,7 @@ bool FinestraTavola::tastiera(HWND, UINT msg, WPARAM wp, LPARAM lp) {
     case VK_RETURN: {
         scarta_ = L'\r';
         bool preso = false;
-        riporta([&preso](forma::Eventi& e) { preso = e.Invio(); });
+        riporta([&preso, lp](forma::Eventi& e) { preso = e.Invio(ripetizione(lp)); });
         if (!preso) scarta_ = 0;
         return preso;
     }
@@ -78,8 +78,8 @@ void FinestraTavola::spostaFuoco(bool avanti) {
     }
 }
 
-void FinestraTavola::tastoPremuto(std::string_view controllo, Intero16& KeyAscii) {
-    riporta([&](forma::Eventi& e) { e.KeyPress(controllo, KeyAscii); });
+void FinestraTavola::tastoPremuto(std::string_view controllo, Intero16& KeyAscii, bool ripetuto) {
+    riporta([&](forma::Eventi& e) { e.KeyPress(controllo, KeyAscii, ripetuto); });
 }
 
 void FinestraTavola::click(std::string_view controllo) {
@@ -110,7 +110,7 @@ Puntatore FinestraTavola::puntatoreQui() const {
 
 void FinestraTavola::comando(WORD id, WORD notifica, HWND da) {
     if (!da) { // the menu
-        if (id == kIdNuovoGioco) click(kMenuNuovo.nome);
+        if (const std::string* nome = menu_ ? menu_->comando(id) : nullptr) click(*nome);
         return;
     }
     if (notifica != BN_CLICKED && notifica != BN_DOUBLECLICKED) return;

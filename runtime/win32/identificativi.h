@@ -6,7 +6,10 @@
 
 #include <string_view>
 
+#include <windows.h>
+
 #include "window/disegno.h"
+#include "window/menu.h"
 
 namespace vorbello::win32 {
 
@@ -16,9 +19,25 @@ inline constexpr int kIdLinea = 3001;    // Line2
 inline constexpr int kIdImmagine = 3002; // Image1
 inline constexpr int kIdAnnuncio = 3003; // says what no focus change would
 
-// The menu's commands.
-inline constexpr int kIdNuovoGioco = 4001; // the menu item `new`
-inline constexpr int kIdVoceMenu = 4002;   // the informational items, 4002 to 4005
+// The menu's items that are not drop-downs, in the bar's order (each
+// drop-down's items where it stands): 4001 on.
+inline constexpr int kIdVoceMenu = 4001;
+
+// The identifier of the menu's item of that name; 0 when it has none.
+inline UINT_PTR idVoceMenu(const disegno::Menu& menu, std::string_view nome) {
+    UINT_PTR id = kIdVoceMenu;
+    for (const disegno::Voce& v : menu) {
+        if (v.elenco.empty()) {
+            if (v.nome == nome) return id;
+            ++id;
+        }
+        for (const disegno::Voce& sotto : v.elenco) {
+            if (sotto.nome == nome) return id;
+            ++id;
+        }
+    }
+    return 0;
+}
 
 // The identifier of a design control by its name; 0 when the design lacks it.
 inline int idControllo(std::string_view nome) {

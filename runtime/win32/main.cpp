@@ -11,7 +11,6 @@
 
 #include <exception>
 
-#include "records/scuola.h"
 #include "runtime/errore.h"
 #include "runtime/generatore.h"
 #include "runtime/macchina.h"
@@ -36,8 +35,7 @@ int WINAPI wWinMain(HINSTANCE istanza, HINSTANCE, PWSTR, int) {
     win32::Piattaforma piattaforma;
     Generatore generatore;
     try {
-        // The school's menu texts, from %ProgramData%\Vorbello\vorbello.ini.
-        win32::Sistema sistema(istanza, [&macchina] { return leggiTestiScuola(macchina); });
+        win32::Sistema sistema(istanza);
         Gioco gioco(sistema, dialoghi, piattaforma, generatore, macchina);
         gioco.avvia();
         MSG m;
@@ -46,7 +44,7 @@ int WINAPI wWinMain(HINSTANCE istanza, HINSTANCE, PWSTR, int) {
             DispatchMessageW(&m);
         }
     } catch (const std::exception& e) {
-        win32::fatale(L"Errore di run-time: " + win32::largo(e.what()));
+        win32::fatale(win32::largo(ErroreRuntime::messaggioErrore(0, e.what())));
     }
     return 0;
 }

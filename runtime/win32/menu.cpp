@@ -23,28 +23,26 @@ std::wstring stringaMenu(const std::wstring& testo) {
 
 } // namespace
 
-BarraMenu::BarraMenu(const TestiScuola& testi) : barra_(CreateMenu()) {
-    HMENU autore = CreatePopupMenu();
-    AppendMenuW(autore, MF_STRING, kIdVoceMenu, stringaMenu(largo(testi.recapito)).c_str());
-    const struct {
-        std::string_view testo;
-        UINT tipo;
-        UINT_PTR id;
-    } barra[] = {
-        {disegno::kMenuCredito.testo, MF_POPUP, reinterpret_cast<UINT_PTR>(autore)},
-        {disegno::kMenuNuovo.testo, MF_STRING, kIdNuovoGioco},
-        {testi.scuola, MF_STRING, kIdVoceMenu + 1},
-        {testi.sito, MF_STRING, kIdVoceMenu + 2},
-        {testi.insegnante, MF_STRING, kIdVoceMenu + 3},
-    };
-    for (const auto& b : barra) {
+BarraMenu::BarraMenu(const disegno::Menu& menu) : barra_(CreateMenu()) {
+    for (const disegno::Voce& b : menu) {
+        UINT tipo = MF_STRING;
+        UINT_PTR id = 0;
+        if (b.elenco.empty()) {
+            id = comandoDi(menu, b);
+        } else {
+            HMENU elenco = CreatePopupMenu();
+            for (const disegno::Voce& sotto : b.elenco)
+                AppendMenuW(elenco, MF_STRING, comandoDi(menu, sotto), stringaMenu(largo(sotto.testo)).c_str());
+            tipo = MF_POPUP;
+            id = reinterpret_cast<UINT_PTR>(elenco);
+        }
         auto v = std::make_unique<Voce>();
         v->testo = largo(b.testo);
         v->stringa = stringaMenu(v->testo);
         v->msaa.dwMSAASignature = MSAA_MENU_SIG;
         v->msaa.cchWText = DWORD(v->testo.size());
         v->msaa.pszWText = v->testo.data();
-        AppendMenuW(barra_, b.tipo, b.id, v->stringa.c_str());
+        AppendMenuW(barra_, tipo, id, v->stringa.c_str());
         MENUITEMINFOW info{};
         info.cbSize = sizeof info;
         info.fMask = MIIM_DATA;
@@ -52,6 +50,18 @@ BarraMenu::BarraMenu(const TestiScuola& testi) : barra_(CreateMenu()) {
         SetMenuItemInfoW(barra_, UINT(voci_.size()), TRUE, &info);
         voci_.push_back(std::move(v));
     }
+}
+
+UINT_PTR BarraMenu::comandoDi(const disegno::Menu& menu, const disegno::Voce& voce) {
+    const UINT_PTR id = idVoceMenu(menu, voce.nome);
+    if (voce.comando) comandi_.emplace_back(id, voce.nome);
+    return id;
+}
+
+const std::string* BarraMenu::comando(UINT id) const {
+    for (const auto& [numero, nome] : comandi_)
+        if (numero == id) return &nome;
+    return nullptr;
 }
 
 void BarraMenu::adatta(UINT dpi) {

@@ -1,6 +1,6 @@
 #pragma once
-// The window's menu bar: the credit, whose menu holds the school's address,
-// "Nuovo gioco" and the school's three texts. Each item is a string item,
+// The window's menu bar, built from the game's description of it
+// (window/menu.h). Each item is a string item,
 // so that the system draws it in its own look, a screen reader names it
 // from its text, and Alt or F10 give the bar the keyboard.
 //
@@ -13,17 +13,18 @@
 #include <oleacc.h>
 
 #include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
-#include "records/scuola.h"
+#include "window/menu.h"
 #include "runtime/win32/gdi.h"
 
 namespace vorbello::win32 {
 
 class BarraMenu {
 public:
-    explicit BarraMenu(const TestiScuola& testi);
+    explicit BarraMenu(const disegno::Menu& menu);
     BarraMenu(const BarraMenu&) = delete;
     BarraMenu& operator=(const BarraMenu&) = delete;
 
@@ -35,6 +36,9 @@ public:
     // WM_MEASUREITEM and WM_DRAWITEM: true when the item was one of the bar's.
     bool misura(MEASUREITEMSTRUCT& m) const;
     bool disegna(const DRAWITEMSTRUCT& d) const;
+    // The name of the command chosen (WM_COMMAND's identifier); nullptr:
+    // an item that is not a command.
+    const std::string* comando(UINT id) const;
 
 private:
     struct Voce {
@@ -44,11 +48,13 @@ private:
         int larghezza = 0;    // as drawn, where the window draws the item; else 0
     };
     const Voce* voce(ULONG_PTR dati) const;
+    UINT_PTR comandoDi(const disegno::Menu& menu, const disegno::Voce& voce);
 
     HMENU barra_ = nullptr;
     std::vector<std::unique_ptr<Voce>> voci_; // in the bar's order
     Font font_;
     UINT dpi_ = 96;
+    std::vector<std::pair<UINT_PTR, std::string>> comandi_; // the commands' identifiers and names
 };
 
 } // namespace vorbello::win32

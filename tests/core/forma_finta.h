@@ -21,8 +21,11 @@
 #include "runtime/errore.h"
 #include "runtime/forma.h"
 #include "runtime/piattaforma.h"
+#include "window/dialogo.h"
 #include "window/disegno.h"
 #include "window/vista.h"
+#include "window/menu.h"
+#include "window/tasti.h"
 
 namespace finta {
 
@@ -150,13 +153,7 @@ private:
 // The modifiers Enter can be pressed with, and the key code each gives the
 // answer box when the flow leaves Enter to it (none for Alt+Enter).
 enum class Modificatore { Nessuno, Maiuscole, Ctrl, Alt, Tastierino };
-inline int codiceInvio(Modificatore m) {
-    switch (m) {
-    case Modificatore::Ctrl: return 10;
-    case Modificatore::Alt: return -1;
-    default: return 13;
-    }
-}
+inline int codiceInvio(Modificatore m) { return tasti::codiceInvio(m == Modificatore::Ctrl, m == Modificatore::Alt); }
 
 // The control of that name; one the design lacks is a fault of the program.
 template <class M>
@@ -222,23 +219,28 @@ public:
         for (char c : tasti) tastoCarattere(static_cast<unsigned char>(c));
     }
     // A key that carries a character, to the control with the focus.
-    void tastoCarattere(int codice) {
+    void tastoCarattere(int codice, bool ripetuto = false) {
         if (!eventi_ || fuoco != "txtAnswer") return;
         Intero16 KeyAscii = Intero16(codice);
-        eventi_->KeyPress("txtAnswer", KeyAscii);
+        eventi_->KeyPress("txtAnswer", KeyAscii, ripetuto);
         CasellaFinta& box = *caselle_.at("txtAnswer");
         if (KeyAscii == 8) {
             if (!box.testo.empty()) box.testo.pop_back();
-        } else if (KeyAscii >= 32 && box.testo.size() < 4) {
+        } else if (KeyAscii >= 32 && box.testo.size() < std::size_t(kCifreRisposta)) {
             box.testo += char(KeyAscii); // the box holds at most four characters
         }
     }
     // Enter: the flow first, then the control with the focus.
-    void invio(Modificatore m = Modificatore::Nessuno) {
+    void invio(Modificatore m = Modificatore::Nessuno, bool ripetuto = false) {
         if (!eventi_) return;
-        if (eventi_->Invio()) return;
+        if (eventi_->Invio(ripetuto)) return;
         const int codice = codiceInvio(m);
-        if (codice >= 0) tastoCarattere(codice);
+        if (codice >= 0) tastoCarattere(codice, ripetuto);
+    }
+    // Enter held down: the press, then the auto-repeats the system sends.
+    void invioTenuto(int ripetizioni) {
+        invio();
+        for (int k = 0; k < ripetizioni; ++k) invio(Modificatore::Nessuno, true);
     }
     // A click by the mouse, Space or an access key: only an enabled button
     // takes it.
@@ -390,10 +392,13 @@ public:
     int MsgBox(const std::string& prompt, int pulsanti, const std::string& titolo) override {
         registra({"MsgBox", prompt, pulsanti, titolo});
         if (guasto) throw ErroreRuntime(5, "Chiamata di routine o argomento non validi");
-        if ((pulsanti & msg::kPulsanti) != msg::YesNo) return msg::OK;
+        // The box's own buttons: one alone answers by itself; otherwise the
+        // script's answer, or what Escape answers when it has none.
+        const dialogo::Tipo tipo = dialogo::msgBox(pulsanti);
+        if (tipo.bottoni.size() == 1) return tipo.bottoni.front().risposta;
         if (risposte.empty()) {
             rispostaMancante = true;
-            return msg::No;
+            return tipo.bottoneEscape().risposta;
         }
         const int r = risposte.front();
         risposte.pop_front();
@@ -418,7 +423,8 @@ public:
     double ora = 36000.5;
     std::vector<std::string> fatali; // the errors that would have ended the program
     double Timer() override { return ora; }
-    std::string Date() override { return "18/12/26"; }
+    std::string data = "18/12/26";
+    std::string Date() override { return data; }
     void Beep() override { ++beep; }
     [[noreturn]] void End() override { throw FineProgramma{}; }
     void erroreFatale(const std::string& m) override { fatali.push_back(m); }
@@ -427,7 +433,8 @@ public:
 // Makes fake forms, and runs the steps left for later when the test says.
 class SistemaFinto : public forma::Sistema {
 public:
-    std::unique_ptr<forma::Forma> nuovaForma() override {
+    std::unique_ptr<forma::Forma> nuovaForma(std::function<disegno::Menu()> m) override {
+        menu = m();
         auto f = std::make_unique<FormaFinta>();
         ultima = f.get();
         ++forme;
@@ -444,6 +451,7 @@ public:
     }
     FormaFinta* ultima = nullptr;
     int forme = 0;
+    disegno::Menu menu; // the last window's menu bar
     std::deque<std::function<void()>> passi;
 };
 

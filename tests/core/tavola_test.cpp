@@ -397,6 +397,66 @@ std::vector<Instradamento> instradamenti() {
 
 INSTANTIATE_TEST_SUITE_P(Tasti, InvioTest, ::testing::ValuesIn(instradamenti()));
 
+// Enter held down for two seconds sends about eighteen auto-repeats after
+// its press: the key acts once, and only the next real press acts again.
+struct Tenuto {
+    const char* caso;
+    bool dopoVerdetto;
+    Dove fuoco;
+};
+void PrintTo(const Tenuto& c, std::ostream* os) { *os << c.caso; }
+class TenutoTest : public Partita, public ::testing::WithParamInterface<Tenuto> {};
+
+TEST_P(TenutoTest, AKeyHeldDownActsOnce) {
+    const Tenuto c = GetParam();
+    avvia();
+    dialoghi.risposte = {msg::No, msg::No};
+    f().digita(cifre(risultato()));
+    if (c.dopoVerdetto) f().invio();
+    if (c.fuoco == Dove::Esci)
+        while (f().fuoco != "cmdExit") f().tab();
+    const auto prima = t().stato();
+    const std::size_t dialoghiPrima = dialoghi.chiamate.size();
+
+    f().invioTenuto(18);
+
+    const auto dopo = t().stato();
+    const long giudicate = dopo.punteggio.totale() - prima.punteggio.totale();
+    const std::size_t aperti = dialoghi.chiamate.size() - dialoghiPrima;
+    if (c.fuoco == Dove::Esci) {
+        EXPECT_EQ(aperti, 1u) << "one confirmation";
+        EXPECT_EQ(giudicate, 0);
+    } else if (c.dopoVerdetto) {
+        EXPECT_EQ(giudicate, 0);
+        EXPECT_FALSE(f().p("cmdNext").enabled) << "one new problem, left unanswered";
+        EXPECT_EQ(f().box().testo, "");
+    } else {
+        EXPECT_EQ(giudicate, 1);
+        EXPECT_EQ(dopo.punteggio.esatte, prima.punteggio.esatte + 1);
+        EXPECT_EQ(dopo.risultato, prima.risultato) << "no problem posed by the repeats";
+        EXPECT_TRUE(f().p("cmdNext").enabled);
+    }
+    // The next real press acts again.
+    if (c.fuoco != Dove::Esci) {
+        const auto poi = t().stato();
+        f().invio();
+        EXPECT_EQ(t().stato().punteggio.totale() - poi.punteggio.totale(), c.dopoVerdetto ? 1 : 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tasti, TenutoTest,
+                         ::testing::Values(Tenuto{"risposta", false, Dove::Casella},
+                                           Tenuto{"dopo_il_verdetto", true, Dove::Nuovo},
+                                           Tenuto{"su_Esci", false, Dove::Esci}),
+                         [](const auto& info) { return std::string(info.param.caso); });
+
+TEST_F(Partita, ARepeatedDigitIsTypedAsTheKeyTypesIt) {
+    avvia();
+    for (int k = 0; k < 6; ++k) f().tastoCarattere('7', k > 0);
+    EXPECT_EQ(f().box().testo, "7777");
+    EXPECT_EQ(t().stato().punteggio.totale(), 0);
+}
+
 // ---- What a screen reader needs ----
 
 TEST_F(Partita, AProblemIsDescribedThenFocusedThenEmptied) {
@@ -658,6 +718,16 @@ TEST_P(UscitaTest, ConfirmedSaysGoodbyeAndEnds) {
     EXPECT_EQ(congedo.pulsanti, msg::OKOnly);
 }
 
+// A right-to-left locale's date keeps its own order after "Data ": it stands
+// in its own direction isolate, as the record's texts do.
+TEST_F(Partita, TheFarewellsDateIsIsolated) {
+    piattaforma.data = "31\u200F/12\u200F/2026"; // Arabic's short date, with its right-to-left marks
+    avvia();
+    dialoghi.risposte.push_back(msg::Yes);
+    EXPECT_THROW(f().click("cmdExit"), FineProgramma);
+    EXPECT_EQ(dialoghi.chiamate.back().titolo, "Data \u2068" + piattaforma.data + "\u2069");
+}
+
 INSTANTIATE_TEST_SUITE_P(Vie, UscitaTest,
                          ::testing::Values(Uscita{"pulsante", [](FormaFinta& f) { f.click("cmdExit"); }},
                                            Uscita{"chiusura", [](FormaFinta& f) { f.chiudi(); }},
@@ -730,6 +800,36 @@ TEST_F(Partita, ANewGameStartsAgainFromTheNamePrompt) {
     EXPECT_EQ(f().barreMostrate(), 1);
     rispondi(risultato());
     EXPECT_EQ(f().e("lblScore").caption, "1");
+}
+
+// The school's menu file is read at every load of the window: a file the
+// teacher changed shows at the next "Nuovo gioco", on every system.
+TEST_F(Partita, TheSchoolsTextsAreReadAtEveryNewGame) {
+    class ConIlMenu : public CartellaAltrove {
+    public:
+        ConIlMenu(std::string cartella, std::string menu)
+            : CartellaAltrove(macchinaDelSistema(), [cartella] { return cartella; }),
+              menu_(std::move(menu)) {}
+        std::vector<std::string> percorsiScuola() override { return {menu_}; }
+
+    private:
+        std::string menu_;
+    };
+    const std::filesystem::path file = dir.radice / kFileScuola;
+    const auto scrivi = [&](const char* sito) { std::ofstream(file) << "[menu]\nsito=" << sito << "\n"; };
+    const auto s = file.u8string();
+    ConIlMenu macchina(dir.percorso(), std::string(s.begin(), s.end()));
+    scrivi("www.scuola1.example.it");
+    dialoghi.nomi = {"Anna", "Bruno"};
+    gioco = std::make_unique<Gioco>(sistema, dialoghi, piattaforma, generatore, macchina);
+    gioco->avvia();
+    ASSERT_EQ(sistema.menu.size(), 5u);
+    EXPECT_EQ(sistema.menu[3].testo, "www.scuola1.example.it");
+    scrivi("www.scuola2.example.it");
+    f().click("new");
+    sistema.esegui();
+    EXPECT_EQ(sistema.forme, 2);
+    EXPECT_EQ(sistema.menu[3].testo, "www.scuola2.example.it");
 }
 
 TEST_F(Partita, TheMinimisedCaptionFollowsTheClock) {

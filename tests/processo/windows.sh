@@ -6,9 +6,9 @@
 # channel eventlog), a record file held by another program, a fatal error,
 # the program as it ships ignoring the development build's variables and
 # holding the event log's message table (the warning's text alone), the
-# menu bar's texts whole at 96 and 192 DPI, and the controls' places at 96
-# and 192 DPI against the Qt window's. The screen is large enough for the
-# whole window at 192 DPI.
+# message boxes' lines whole, the menu bar's texts whole at 96 and 192 DPI,
+# and the controls' places at 96 and 192 DPI against the Qt window's. The
+# screen is large enough for the whole window at 192 DPI.
 #
 # Usage: windows.sh VORBELLO.EXE PROVA.EXE QT-RECTANGLES PREFIX SHIPPED-VORBELLO.EXE
 set -euo pipefail
@@ -40,6 +40,7 @@ wine "$prova" in_uso "$(winepath -w "$programma")" || esito=1
 wine "$prova" spedito "$(winepath -w "$spedito")" || esito=1
 # The event log's text as the Event Viewer makes it from the program's message table.
 wine "$prova" messaggio "$(winepath -w "$spedito")" || esito=1
+wine "$prova" righe "$(winepath -w "$programma")" || esito=1
 wine "$prova" menu "$(winepath -w "$programma")" || esito=1
 wine "$prova" guasto "$(winepath -w "$programma")" || esito=1
 if [ -f "$geometria" ]; then
@@ -47,6 +48,7 @@ if [ -f "$geometria" ]; then
     imposta_dpi 192
     wine "$prova" geometria "$(winepath -w "$programma")" "$(winepath -w "$geometria")" 2 || esito=1
     wine "$prova" menu "$(winepath -w "$programma")" || esito=1
+    wine "$prova" righe "$(winepath -w "$programma")" || esito=1
     imposta_dpi 96
 else
     echo "NON VA - $geometria is missing: the Linux build's tests write it (./test builds Linux first)"

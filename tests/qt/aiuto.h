@@ -22,6 +22,7 @@
 #include "runtime/qt/dialoghi_qt.h"
 #include "runtime/qt/piattaforma_qt.h"
 #include "window/gioco.h"
+#include "window/dialogo.h"
 #include "window/tavola.h"
 
 namespace prova {
@@ -57,10 +58,13 @@ public:
     int MsgBox(const std::string& prompt, int pulsanti, const std::string& titolo) override {
         registra({QStringLiteral("MsgBox"), QString::fromStdString(prompt), pulsanti, QString::fromStdString(titolo)});
         if (guasto) throw ErroreRuntime(5, "Chiamata di routine o argomento non validi");
-        if ((pulsanti & 0x0F) != msg::YesNo) return msg::OK;
+        // The box's own buttons: one alone answers by itself; otherwise the
+        // script's answer, or what Escape answers when it has none.
+        const dialogo::Tipo tipo = dialogo::msgBox(pulsanti);
+        if (tipo.bottoni.size() == 1) return tipo.bottoni.front().risposta;
         if (risposte.empty()) {
             rispostaMancante = true;
-            return msg::No;
+            return tipo.bottoneEscape().risposta;
         }
         const int r = risposte.front();
         risposte.pop_front();

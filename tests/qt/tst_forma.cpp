@@ -23,13 +23,15 @@ public:
     void Click(std::string_view c) override {
         eventi << QStringLiteral("Click ") + QString::fromUtf8(c.data(), int(c.size()));
     }
-    void KeyPress(std::string_view c, Intero16& k) override {
-        eventi << QStringLiteral("KeyPress %1 %2").arg(QString::fromUtf8(c.data(), int(c.size()))).arg(k);
+    void KeyPress(std::string_view c, Intero16& k, bool ripetuto) override {
+        eventi << QStringLiteral("KeyPress %1 %2").arg(QString::fromUtf8(c.data(), int(c.size()))).arg(k) +
+                      (ripetuto ? QStringLiteral(" ripetuto") : QString());
         if (annulla.contains(k)) k = 0;
     }
-    bool Invio() override {
+    bool Invio(bool ripetuto) override {
         eventi << QStringLiteral("Invio ") +
-                      (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
+                      (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString()) +
+                      (ripetuto ? QStringLiteral(" ripetuto") : QString());
         return prendiInvio;
     }
     void Tick(std::string_view t) override {

@@ -86,8 +86,10 @@ void TestPartita::keyFilter_data() {
                          << "12";
     QTest::newRow("lettera accentata") << "12" << int(Qt::Key_unknown) << 0 << "è"
                                        << "12";
+    // Ctrl+V pastes, as Shift+Insert does, where the box then holds at most
+    // four digits (the clipboard holds 99).
     QTest::newRow("Ctrl+V") << "12" << int(Qt::Key_V) << int(Qt::ControlModifier) << "\x16"
-                            << "12";
+                            << "1299";
     QTest::newRow("Ctrl+A poi cifra") << "12" << int(Qt::Key_A) << int(Qt::ControlModifier) << "\x01"
                                       << "12";
     QTest::newRow("Esc") << "12" << int(Qt::Key_Escape) << 0 << "\x1b"
@@ -119,7 +121,7 @@ void TestPartita::otherWaysIntoTheBox_data() {
     QTest::addColumn<QString>("via");
     QTest::addColumn<QString>("contenuto");
     QTest::addColumn<QString>("dopo");
-    for (const char* via : {"incolla", "menu", "trascina", "metodo"}) {
+    for (const char* via : {"incolla", "Ctrl+V", "menu", "trascina", "metodo"}) {
         QTest::addRow("%s cifre", via) << via << "56"
                                        << "56";
         QTest::addRow("%s lettere", via) << via << "7a"
@@ -142,6 +144,9 @@ void TestPartita::otherWaysIntoTheBox() {
     if (via == "incolla") {
         QGuiApplication::clipboard()->setText(contenuto);
         QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+    } else if (via == "Ctrl+V") {
+        QGuiApplication::clipboard()->setText(contenuto);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
     } else if (via == "menu") {
         QGuiApplication::clipboard()->setText(contenuto);
         box->paste(); // what the context menu's Paste calls

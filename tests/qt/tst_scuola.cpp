@@ -38,6 +38,7 @@ private slots:
     }
     void theMenuShowsTheSchoolsTexts_data();
     void theMenuShowsTheSchoolsTexts();
+    void longTextsAllShowOnTheBar();
 };
 
 void TestScuola::theMenuShowsTheSchoolsTexts_data() {
@@ -104,6 +105,44 @@ void TestScuola::theMenuShowsTheSchoolsTexts() {
     QCOMPARE(viste, voci);
     QCOMPARE(azioni[1]->text(), QStringLiteral("Nuovo gioco"));
     for (QAction* a : azioni) QVERIFY(a->shortcut().isEmpty());
+}
+
+// Three ordinary long texts, each under the limit: every item stands on the
+// bar, none behind the bar's extension, the shortened ones whole as their
+// tooltip and for a screen reader; the keyboard reaches the last one.
+void TestScuola::longTextsAllShowOnTheBar() {
+    const QStringList lunghi{QStringLiteral("Istituto Comprensivo Statale \"Carlo Collodi\" di Firenze"),
+                             QStringLiteral("https://www.istitutocomprensivocollodi.example.edu.it/"),
+                             QStringLiteral("maestra.annamaria.rossi@istitutocollodi.example.edu.it")};
+    for (const QString& t : lunghi) QVERIFY(t.size() <= int(kLunghezzaVoce));
+    {
+        QFile f(file());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[menu]\nscuola=" + lunghi[0].toUtf8() + "\nsito=" + lunghi[1].toUtf8() +
+                "\ninsegnante=" + lunghi[2].toUtf8() + "\n");
+    }
+    Partita p;
+    QMenuBar* barra = p.t().menuBar();
+    const QList<QAction*> azioni = barra->actions();
+    QCOMPARE(azioni.size(), 5);
+    if (auto* estensione = barra->findChild<QWidget*>(QStringLiteral("qt_menubar_ext_button")))
+        QVERIFY2(!estensione->isVisible(), "an item hides behind the bar's extension");
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(barra);
+    QVERIFY(i);
+    for (int k = 0; k < azioni.size(); ++k) {
+        const QRect r = barra->actionGeometry(azioni[k]);
+        QVERIFY2(!r.isEmpty() && barra->rect().contains(r), qPrintable(azioni[k]->text()));
+        if (k >= 2) {
+            QCOMPARE(i->child(k)->text(QAccessible::Name), lunghi[k - 2]);
+            QCOMPARE(azioni[k]->toolTip(), lunghi[k - 2]);
+        }
+    }
+    // F10, then right to the last item: the keyboard stands on what shows.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+    for (int k = 0; k < 4; ++k) QTest::keyClick(barra, Qt::Key_Right);
+    QCOMPARE(barra->activeAction(), azioni[4]);
+    QVERIFY(barra->rect().contains(barra->actionGeometry(azioni[4])));
+    QTest::keyClick(barra, Qt::Key_Escape);
 }
 
 int main(int argc, char* argv[]) {

@@ -20,6 +20,7 @@ private slots:
     void menu();
     void escapeGivesTheKeyboardBack();
     void aWholeGameWithTheKeyboardAlone();
+    void aKeyHeldDownActsOnce();
 };
 
 namespace {
@@ -186,6 +187,41 @@ void TestTastiera::aWholeGameWithTheKeyboardAlone() {
     Risponditore r({tasto(Qt::Key_S), tasto(Qt::Key_Return)});
     QVERIFY_THROWS_EXCEPTION(FineProgramma, gioco.tavola()->cmdExit_Click());
     QCOMPARE(r.titoli.value(1), QStringLiteral("Data 18/12/26"));
+}
+
+// Enter held down for two seconds: its press, then the auto-repeats the
+// system sends, all to the widget with the focus. The press judges; the
+// repeats neither judge nor pose a problem; the next real press poses one.
+void TestTastiera::aKeyHeldDownActsOnce() {
+    Partita p;
+    const Vista v = p.v();
+    const auto problema = [&] {
+        return v.lblnum2->Caption() + "/" + v.lbldeno->Caption() + "/" + v.lblnum1->Caption();
+    };
+    const auto tieni = [&](int ripetizioni) {
+        for (int k = 0; k <= ripetizioni; ++k) {
+            QKeyEvent giu(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), k > 0);
+            QApplication::sendEvent(p.fuoco(), &giu);
+        }
+        QKeyEvent su(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QApplication::sendEvent(p.fuoco(), &su);
+    };
+    const QString primo = problema();
+    p.digita(QString::number(p.flusso().stato().risultato));
+    QCOMPARE(p.fuoco(), v.txtAnswer);
+    tieni(18);
+    QCOMPARE(v.lblScore2->Caption(), QStringLiteral("1"));
+    QCOMPARE(v.lblScore->Caption(), QStringLiteral("1"));
+    QVERIFY(v.cmdNext->isEnabled());
+    QCOMPARE(problema(), primo);
+    QCOMPARE(p.fuoco(), v.cmdNext);
+    // The next press, held as well: one new problem, left unanswered.
+    tieni(18);
+    QVERIFY(!v.cmdNext->isEnabled());
+    QCOMPARE(p.fuoco(), v.txtAnswer);
+    QCOMPARE(v.txtAnswer->text(), QString());
+    QCOMPARE(v.lblScore2->Caption(), QStringLiteral("1"));
+    QVERIFY(v.lblMessage->Caption().isEmpty());
 }
 
 QTEST_MAIN(TestTastiera)

@@ -10,6 +10,8 @@
 //                          the farewell and the exit status
 //   insoliti PROGRAM       a name too long for the screen, a record file
 //                          that cannot be read
+//   righe PROGRAM          the record failure told from the Windows
+//                          directory: every line of the message whole
 //   menu PROGRAM           the school's menu file: the menu bar shows each
 //                          of its texts whole
 //   guasto PROGRAM         a fatal run-time error: its box, then status 1
@@ -48,7 +50,9 @@
 #include "runtime/esterno.h"
 #include "runtime/win32/eventi.h"
 #include "tests/windows/pilota.h"
+#include "window/dialogo.h"
 #include "window/disegno.h"
+#include "window/menu.h"
 #include "window/disposizione.h"
 
 using namespace prova;
@@ -142,8 +146,12 @@ HWND conferma(Esito& e, const Gioco& g, const std::string& come) {
     HWND d = g.aspettaDialogo(L"Uscire dal programma");
     if (!e.verifica(d != nullptr, come + " asks the exit confirmation")) return nullptr;
     e.uguale(testo(GetDlgItem(d, 100)), L"Vuoi veramente lasciarmi  ?", "the question");
-    e.uguale(testo(GetDlgItem(d, IDYES)), L"&Sì", "its first button");
-    e.uguale(testo(GetDlgItem(d, IDNO)), L"&No", "its second button");
+    const vorbello::dialogo::Tipo tipo = vorbello::dialogo::msgBox(292);
+    e.uguale(testo(GetDlgItem(d, IDYES)), largo(tipo.bottoni.at(0).testo), "its first button");
+    e.uguale(testo(GetDlgItem(d, IDNO)), largo(tipo.bottoni.at(1).testo), "its second button");
+    std::string misure;
+    const bool intere = righeIntere(d, 100, misure);
+    e.verifica(intere, "its text shows whole: " + misure);
     e.verifica((GetWindowLongW(GetDlgItem(d, IDNO), GWL_STYLE) & 0x0F) == BS_DEFPUSHBUTTON &&
                    g.fuoco() == GetDlgItem(d, IDNO),
                "No is the default button and has the focus");
@@ -157,9 +165,9 @@ HWND conferma(Esito& e, const Gioco& g, const std::string& come) {
 // in the system's menu font. An item that lost the end of its text is
 // narrower by at least that end's last letter and the room before it.
 void vociIntere(Esito& e, HWND t) {
-    const vorbello::TestiScuola scuola = vorbello::leggiTestiScuola(vorbello::macchinaDelSistema());
-    const std::vector<std::string> testi{vorbello::disegno::kMenuCredito.testo, vorbello::disegno::kMenuNuovo.testo,
-                                         scuola.scuola, scuola.sito, scuola.insegnante};
+    std::vector<std::string> testi;
+    for (const auto& voce : vorbello::disegno::menuFinestra(vorbello::leggiTestiScuola(vorbello::macchinaDelSistema())))
+        testi.push_back(voce.testo);
     const UINT dpi = GetDpiForWindow(t);
     const std::vector<int> mostrate = vociMenuMostrate(t);
     e.verifica(mostrate.size() == testi.size(),
@@ -302,6 +310,19 @@ int partita(const std::wstring& programma) {
     appunti(L"7x");
     tasto('V', {VK_CONTROL});
     e.uguale(testo(box), L"", "Ctrl+V of \"7x\" leaves nothing");
+    // Ctrl+V and Ctrl+Z paste and undo, as Shift+Insert and the context menu do.
+    appunti(L"42");
+    tasto('V', {VK_CONTROL});
+    e.uguale(testo(box), L"42", "Ctrl+V of \"42\" is taken");
+    tasto('Z', {VK_CONTROL});
+    e.uguale(testo(box), L"", "Ctrl+Z undoes it");
+    appunti(L"99999");
+    tasto('V', {VK_CONTROL});
+    const std::wstring incollato = testo(box);
+    e.verifica(incollato.size() <= 4 && incollato.find_first_not_of(L"0123456789") == std::wstring::npos,
+               "Ctrl+V of five digits leaves at most four: \"" + stretto(incollato) + "\"");
+    SendMessageW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
+    appunti(L"7x");
     SendMessageW(box, WM_PASTE, 0, 0);
     e.uguale(testo(box), L"", "WM_PASTE of \"7x\" from outside leaves nothing");
     appunti(L"42");
@@ -378,6 +399,22 @@ int partita(const std::wstring& programma) {
     e.uguale(testo(box), L"7", "Alt+N while cmdNext is disabled does nothing");
     tasto(VK_BACK);
 
+    // Enter held down for two seconds acts once: the press judges, its
+    // repeats neither judge nor pose; held again, one new problem.
+    {
+        const std::wstring problema = testo(t, "lblnum2") + L"/" + testo(t, "lbldeno") + L"/" + testo(t, "lblnum1");
+        scrivi(std::to_wstring(risposta(t)));
+        tenuto(VK_RETURN, 18);
+        e.uguale(testo(t, "lblScore2"), L"6", "Enter held down judges once");
+        e.uguale(testo(t, "lblnum2") + L"/" + testo(t, "lbldeno") + L"/" + testo(t, "lblnum1"), problema,
+                 "and poses no problem");
+        e.verifica(g.fuoco() == controllo(t, "cmdNext"), "cmdNext has the focus");
+        tenuto(VK_RETURN, 18);
+        e.uguale(testo(t, "lblMessage") + L"|" + testo(box) + L"|" + testo(t, "lblScore2"), L"||6",
+                 "held again: one new problem, judged by no repeat");
+        e.verifica(g.fuoco() == box && !IsWindowEnabled(controllo(t, "cmdNext")), "left for the pupil to answer");
+    }
+
     // F10 gives the menu bar the keyboard; no key reaches the box meanwhile;
     // Escape gives it back.
     const auto inMenu = [&g] {
@@ -427,7 +464,7 @@ int partita(const std::wstring& programma) {
                    "the clock counts under the confirmation");
         tasto(VK_RETURN);
         e.verifica(aspetta([&] { return !IsWindow(d); }), "Enter answers No");
-        e.verifica(IsWindowVisible(t) && testo(t, "lblScore2") == L"5", "the game goes on");
+        e.verifica(IsWindowVisible(t) && testo(t, "lblScore2") == L"6", "the game goes on");
     }
     tasto('X', {VK_MENU});
     if (HWND d = conferma(e, g, "Alt+X")) {
@@ -437,7 +474,9 @@ int partita(const std::wstring& programma) {
     e.verifica(g.fuoco() == controllo(t, "cmdExit"), "Alt+X left the focus on cmdExit");
 
     // A new game from the menu: the prompt again, cancelled this time.
-    PostMessageW(t, WM_COMMAND, vorbello::win32::kIdNuovoGioco, 0);
+    PostMessageW(t, WM_COMMAND,
+                 vorbello::win32::idVoceMenu(vorbello::disegno::menuFinestra({}), vorbello::disegno::kMenuNuovo.nome),
+                 0);
     HWND nuova = entra(e, g, L"", true);
     if (!nuova) return e.stato();
     e.verifica(!IsWindow(t), "the old window is gone");
@@ -506,6 +545,9 @@ int insoliti(const std::wstring& programma) {
         e.verifica(detto.find(L"mirtal.txt") != std::wstring::npos, "it names the file: " + stretto(detto));
         e.verifica(detto.size() > 34 && detto.substr(detto.size() - 34) == L"Il gioco continua senza il record.",
                    "and says that the game goes on");
+        std::string misure;
+        const bool intere = righeIntere(avviso, 100, misure);
+        e.verifica(intere, "every line of it shows whole: " + misure);
         tasto(VK_RETURN);
     }
     HWND t = g.aspettaFinestra(kTavola, L"Vorbellare");
@@ -540,6 +582,39 @@ int insoliti(const std::wstring& programma) {
                    "its whole name for a screen reader (" + std::to_string(detto.size()) + " letters)");
     }
     g.termina();
+    return e.stato();
+}
+
+// The record failure in the Windows directory, as a school's machine tells
+// it ("C:\windows\mirtal.txt"): every line of the message whole.
+int righe(const std::wstring& programma) {
+    Esito e;
+    const std::wstring windows = cartellaWindows();
+    DeleteFileW((windows + L"\\mirtal.txt").c_str());
+    CreateDirectoryW((windows + L"\\mirtal.txt").c_str(), nullptr);
+    {
+        Gioco w(programma, {L"VORBELLO_DATI="});
+        HWND nome = w.aspettaDialogo(L"Vorbello");
+        if (e.verifica(nome != nullptr, "the name prompt opens")) {
+            tasto(VK_RETURN);
+            HWND ciao = nullptr, messaggio = nullptr;
+            aspetta([&] { return (ciao = w.finestra(L"#32770")) != nullptr && ciao != nome && IsWindow(ciao); });
+            tasto(VK_RETURN);
+            aspetta([&] {
+                return (messaggio = w.finestra(L"#32770")) != nullptr && messaggio != ciao && IsWindow(messaggio);
+            });
+            if (e.verifica(messaggio != nullptr, "the Windows directory's failure is told")) {
+                Sleep(150);
+                std::string misure;
+                const bool intere = righeIntere(messaggio, 100, misure);
+                e.verifica(intere, "every line of \"" + stretto(testo(GetDlgItem(messaggio, 100))) +
+                                       "\" shows whole: " + misure);
+            }
+        }
+        w.termina();
+    }
+    RemoveDirectoryW((windows + L"\\mirtal.txt").c_str());
+    scriviFile(windows + L"\\mirtal.txt", "");
     return e.stato();
 }
 
@@ -849,13 +924,14 @@ int wmain(int argc, wchar_t* argv[]) {
     if (modo == L"in_uso" && argc == 3) return inUso(argv[2]);
     if (modo == L"spedito" && argc == 3) return spedito(argv[2]);
     if (modo == L"insoliti" && argc == 3) return insoliti(argv[2]);
+    if (modo == L"righe" && argc == 3) return righe(argv[2]);
     if (modo == L"menu" && argc == 3) return menu(argv[2]);
     if (modo == L"geometria" && argc == 5) return geometria(argv[2], argv[3], _wtof(argv[4]));
     if (modo == L"schermate" && argc == 4) return schermate(argv[2], argv[3]);
     if (modo == L"messaggio" && argc == 3) return messaggio(argv[2]);
     if (modo == L"schermo" && argc == 3) return schermo(argv[2]);
     std::fputs(
-        "usage: prova_finestra partita|insoliti|menu|guasto|in_uso|spedito|messaggio|schermo PROGRAM | geometria "
+        "usage: prova_finestra partita|insoliti|righe|menu|guasto|in_uso|spedito|messaggio|schermo PROGRAM | geometria "
         "PROGRAM FILE RATIO | schermate "
         "PROGRAM DIR\n",
         stderr);

@@ -1,5 +1,6 @@
 #include "tests/windows/pilota.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -331,6 +332,75 @@ void tasto(WORD vk, std::initializer_list<WORD> modificatori) {
     for (auto m = std::rbegin(modificatori); m != std::rend(modificatori); ++m) seq.push_back(chiave(*m, true));
     SendInput(UINT(seq.size()), seq.data(), sizeof(INPUT));
     Sleep(120);
+}
+
+void tenuto(WORD vk, int ripetizioni) {
+    // As a held key's auto-repeat reaches a program: key-downs without a
+    // key-up between them, which the system marks as repeats.
+    for (int k = 0; k <= ripetizioni; ++k) {
+        INPUT giu = chiave(vk, false);
+        SendInput(1, &giu, sizeof(INPUT));
+        Sleep(20);
+    }
+    INPUT su = chiave(vk, true);
+    SendInput(1, &su, sizeof(INPUT));
+    Sleep(200);
+}
+
+bool righeIntere(HWND dialogo, int idTesto, std::string& come) {
+    HWND etichetta = GetDlgItem(dialogo, idTesto);
+    if (!etichetta) return false;
+    const UINT dpi = GetDpiForWindow(dialogo) ? GetDpiForWindow(dialogo) : 96;
+    NONCLIENTMETRICSW metriche{};
+    metriche.cbSize = sizeof metriche;
+    SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof metriche, &metriche, 0, dpi);
+    HFONT font = CreateFontIndirectW(&metriche.lfMessageFont);
+    const std::wstring t = testo(etichetta);
+    RECT cliente;
+    GetClientRect(etichetta, &cliente);
+    const UINT formato = DT_WORDBREAK | DT_EXPANDTABS | DT_EDITCONTROL | DT_NOPREFIX;
+    HDC schermo = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(schermo);
+    ReleaseDC(nullptr, schermo);
+    HGDIOBJ primoFont = SelectObject(dc, font);
+    RECT serve{0, 0, cliente.right, 0};
+    DrawTextW(dc, t.c_str(), int(t.size()), &serve, formato | DT_CALCRECT);
+    // Where the letters reach as the system draws them in the control's
+    // width, unclipped: a line that reaches past the control loses its end.
+    const int w = 2 * int(cliente.right) + 64, h = std::max<int>(serve.bottom, 1);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = w;
+    info.bmiHeader.biHeight = -h;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bit = nullptr;
+    HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bit, nullptr, 0);
+    HGDIOBJ primaBitmap = SelectObject(dc, bitmap);
+    const RECT tutto{0, 0, w, h};
+    FillRect(dc, &tutto, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    SetTextColor(dc, RGB(0, 0, 0));
+    SetBkMode(dc, TRANSPARENT);
+    RECT dove{0, 0, cliente.right, h};
+    DrawTextW(dc, t.c_str(), int(t.size()), &dove, formato | DT_NOCLIP);
+    GdiFlush();
+    int destra = 0;
+    const auto* pixel = static_cast<const DWORD*>(bit);
+    for (int x = w - 1; x >= 0 && !destra; --x)
+        for (int y = 0; y < h; ++y)
+            if ((pixel[std::size_t(y) * std::size_t(w) + std::size_t(x)] & 0xFFFFFF) != 0xFFFFFF) {
+                destra = x + 1;
+                break;
+            }
+    SelectObject(dc, primaBitmap);
+    DeleteObject(bitmap);
+    SelectObject(dc, primoFont);
+    DeleteDC(dc);
+    DeleteObject(font);
+    come = std::to_string(cliente.right) + "x" + std::to_string(cliente.bottom) + " shown, the lines need " +
+           std::to_string(destra) + "x" + std::to_string(serve.bottom) + " at " + std::to_string(dpi) + " DPI";
+    return serve.bottom <= cliente.bottom && destra <= cliente.right;
 }
 
 void scrivi(const std::wstring& t) {

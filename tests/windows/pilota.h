@@ -101,6 +101,13 @@ std::wstring descrizioneAccessibile(HWND finestra);
 // around it, or text typed as Unicode characters.
 void tasto(WORD vk, std::initializer_list<WORD> modificatori = {});
 void scrivi(const std::wstring& testo);
+// A key held down: pressed, then auto-repeated that many times, then let go.
+void tenuto(WORD vk, int ripetizioni);
+
+// Whether the text of a dialog's static control shows every line whole in
+// the control's place, drawn in the message font at the dialog's DPI; come
+// says the sizes.
+bool righeIntere(HWND dialogo, int idTesto, std::string& come);
 // Puts the text on the clipboard.
 void appunti(const std::wstring& testo);
 
