@@ -23,7 +23,7 @@
 //     the window (its close button, the system menu, Alt+F4) is reported to
 //     Chiusura() and closes nothing by itself.
 //  5. Only the keys that carry a character reach KeyPress(), with the
-//     character's code as window/tasti.h gives it (13 for Enter and
+//     character's code as window/descrizione.h gives it (13 for Enter and
 //     Shift+Enter, 10 for Ctrl+Enter, 8 for Backspace, 1 to 26 for Ctrl+A
 //     to Ctrl+Z); a code set to 0 cancels the key. Alt+Enter, arrows, Home,
 //     End, Delete carry none. Invio() and KeyPress() are told whether the

@@ -1,5 +1,8 @@
 #include "window/descrizione.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "runtime/dialoghi.h"
 
 namespace vorbello::descrizione {
@@ -48,6 +51,16 @@ Dialogo inputBox(const std::string& prompt, const std::string& titolo) {
     d.fuga = 1;
     return d;
 }
+
+namespace {
+int scalato(double px, double scala) { return int(std::lround(px * scala)); }
+} // namespace
+
+int larghezzaRiga(int area, double scala) {
+    return std::max(scalato(200, scala), std::min(area / 2, scalato(500, scala))) - scalato(20, scala);
+}
+
+int larghezzaTitolo(int avanzamento, double scala) { return int(std::ceil(avanzamento * 1.3)) + scalato(130, scala); }
 
 const Facce* facce(std::string_view controllo) {
     static const std::vector<Facce> tutte = [] {
@@ -113,5 +126,13 @@ int codiceCtrl(char lettera) {
 
 // A character beyond what a 16-bit key code holds is a question mark.
 int codiceCarattere(char32_t c) { return c > 0x7FFF ? '?' : int(c); }
+
+Modifica modificaDi(int codice) {
+    if (codice == codiceCtrl('V')) return Modifica::Incolla;
+    if (codice == codiceCtrl('Z')) return Modifica::Annulla;
+    if (codice == codiceCtrl('X')) return Modifica::Taglia;
+    if (codice == codiceCtrl('C')) return Modifica::Copia;
+    return Modifica::Nessuna;
+}
 
 } // namespace vorbello::descrizione

@@ -41,6 +41,16 @@ inline constexpr int kAnnulla = 2;
 Dialogo msgBox(const std::string& prompt, int pulsanti, const std::string& titolo);
 Dialogo inputBox(const std::string& prompt, const std::string& titolo);
 
+// A dialog's sizes, in design pixels (96 to the inch); a window system
+// multiplies by its scale. The widest a line of the text may be on a work
+// area that wide: half of it, at least 200 and at most 500, less 20 for the
+// margins. How wide a dialog must be, frame included, for its whole title to
+// show, given the title's advance in the font it was measured in: a window
+// manager's title face is bolder, and beside it stand the icon and the
+// frame's buttons.
+int larghezzaRiga(int area, double scala = 1.0);
+int larghezzaTitolo(int avanzamento, double scala = 1.0);
+
 // ---- Pictures ----
 
 // The pictures of assets/, by their names without ".svg".
@@ -100,6 +110,14 @@ int codiceInvio(bool ctrl, bool alt); // Enter and the keypad's Enter
 inline constexpr int kCodiceEscape = 27;
 int codiceCtrl(char lettera);    // Ctrl+A is 1, Ctrl+Z is 26; -1 else
 int codiceCarattere(char32_t c); // a typed character
+
+// The answer box's editing keys: Ctrl+V pastes, Ctrl+Z undoes, Ctrl+X cuts
+// and Ctrl+C copies, as Shift+Insert and the box's context menu do. Their
+// character never reaches the box (the key filter cancels it); the box then
+// carries out the command, and keeps its result only where it holds at
+// most four digits.
+enum class Modifica { Nessuna, Incolla, Annulla, Taglia, Copia };
+Modifica modificaDi(int codice);
 
 // ---- The end, where a window cannot close ----
 

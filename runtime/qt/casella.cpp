@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 
 #include "exercises/giudizio.h"
-#include "window/tasti.h"
+#include "window/descrizione.h"
 
 namespace vorbello {
 
@@ -55,19 +55,19 @@ int Casella::codiceTasto(const QKeyEvent& evento) {
     case Qt::Key_Enter:
         // Enter is 13 with or without Shift; Ctrl+Enter is a line feed, and
         // Alt+Enter carries no character.
-        return tasti::codiceInvio(evento.modifiers() & Qt::ControlModifier, evento.modifiers() & Qt::AltModifier);
+        return descrizione::codiceInvio(evento.modifiers() & Qt::ControlModifier, evento.modifiers() & Qt::AltModifier);
     case Qt::Key_Backspace: return kBackspace;
-    case Qt::Key_Escape: return tasti::kEscape;
+    case Qt::Key_Escape: return descrizione::kCodiceEscape;
     default: break;
     }
     // Insert, Delete, Home, End, the arrows and the page keys edit the box,
     // even where the platform gives them a character (Delete gives 127).
-    if (evento.key() >= Qt::Key_Insert && evento.key() <= Qt::Key_PageDown) return tasti::kNessuno;
+    if (evento.key() >= Qt::Key_Insert && evento.key() <= Qt::Key_PageDown) return -1;
     if ((evento.modifiers() & Qt::ControlModifier) && evento.key() >= Qt::Key_A && evento.key() <= Qt::Key_Z)
-        return tasti::codiceCtrl(char('A' + (evento.key() - Qt::Key_A)));
+        return descrizione::codiceCtrl(char('A' + (evento.key() - Qt::Key_A)));
     const QString testo = evento.text();
-    if (testo.isEmpty()) return tasti::kNessuno; // function keys and the like
-    return tasti::codiceCarattere(testo.at(0).unicode());
+    if (testo.isEmpty()) return -1; // function keys and the like
+    return descrizione::codiceCarattere(testo.at(0).unicode());
 }
 
 void Casella::changeEvent(QEvent* evento) {
@@ -98,7 +98,7 @@ void Casella::keyPressEvent(QKeyEvent* evento) {
     KeyPress(KeyAscii, evento->isAutoRepeat());
     if (KeyAscii == 0) {
         // An editing key's character is cancelled; its command is the box's.
-        if (tasti::modificaDi(codice) != tasti::Modifica::Nessuna) QLineEdit::keyPressEvent(evento);
+        if (descrizione::modificaDi(codice) != descrizione::Modifica::Nessuna) QLineEdit::keyPressEvent(evento);
         evento->accept();
         return;
     }

@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "window/dialogo.h"
+#include "window/descrizione.h"
 
 namespace vorbello {
 
@@ -19,15 +19,13 @@ namespace {
 
 QString qtesto(const std::string& s) { return QString::fromStdString(s); }
 
-QString titoloO(const std::string& titolo) { return qtesto(dialogo::titolo(titolo)); }
-
-QMessageBox::Icon iconaDa(dialogo::Icona icona) {
+QMessageBox::Icon iconaDa(descrizione::Icona icona) {
     switch (icona) {
-    case dialogo::Icona::Errore: return QMessageBox::Critical;
-    case dialogo::Icona::Domanda: return QMessageBox::Question;
-    case dialogo::Icona::Avviso: return QMessageBox::Warning;
-    case dialogo::Icona::Informazione: return QMessageBox::Information;
-    case dialogo::Icona::Nessuna: break;
+    case descrizione::Icona::Critica: return QMessageBox::Critical;
+    case descrizione::Icona::Domanda: return QMessageBox::Question;
+    case descrizione::Icona::Avviso: return QMessageBox::Warning;
+    case descrizione::Icona::Informazione: return QMessageBox::Information;
+    case descrizione::Icona::Nessuna: break;
     }
     return QMessageBox::NoIcon;
 }
@@ -45,7 +43,7 @@ QRect areaDisponibile(const QWidget* genitore) {
 // font, which the dialog has loaded anyway (loading the title bar's bold
 // face would cost the prompt its time).
 int larghezzaTitolo(const QString& titolo, const QRect& area) {
-    const int serve = dialogo::larghezzaTitolo(QFontMetrics(QApplication::font()).horizontalAdvance(titolo));
+    const int serve = descrizione::larghezzaTitolo(QFontMetrics(QApplication::font()).horizontalAdvance(titolo));
     return std::min(serve, area.width() - 40);
 }
 
@@ -53,7 +51,7 @@ int larghezzaTitolo(const QString& titolo, const QRect& area) {
 
 QString testoCheSta(const QString& testo, const QFont& carattere, const QRect& area) {
     const QFontMetrics metrica(carattere);
-    const int larghezza = dialogo::larghezzaRiga(area.width());
+    const int larghezza = descrizione::larghezzaRiga(area.width());
     const int righeMassime = std::max(1, (area.height() - kMargineVerticale) / metrica.lineSpacing());
     QTextOption opzione;
     opzione.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -95,43 +93,44 @@ void adattaAlloSchermo(QMessageBox& box) {
 QWidget* genitoreDialogo() { return QApplication::activeWindow(); }
 
 std::string QtDialoghi::InputBox(const std::string& prompt, const std::string& titolo) {
-    const dialogo::Tipo tipo = dialogo::inputBox();
+    const descrizione::Dialogo d = descrizione::inputBox(prompt, titolo);
     QInputDialog dialogo(genitoreDialogo());
-    dialogo.setWindowTitle(titoloO(titolo));
+    dialogo.setWindowTitle(qtesto(d.titolo));
     dialogo.setTextValue(QString());
     // QInputDialog's own two buttons: the default accepts, Escape refuses.
-    for (const dialogo::Bottone& b : tipo.bottoni) {
-        if (b.risposta == dialogo::kAccetta) dialogo.setOkButtonText(qtesto(b.testo));
+    for (const descrizione::PulsanteDialogo& b : d.pulsanti) {
+        if (b.codice == msg::OK) dialogo.setOkButtonText(qtesto(b.testo));
         else dialogo.setCancelButtonText(qtesto(b.testo));
     }
     const QRect area = areaDisponibile(dialogo.parentWidget());
-    dialogo.setLabelText(testoCheSta(qtesto(prompt), dialogo.font(), area));
+    dialogo.setLabelText(testoCheSta(qtesto(d.testo), dialogo.font(), area));
     dialogo.setMinimumWidth(larghezzaTitolo(dialogo.windowTitle(), area));
     return dialogo.exec() == QDialog::Accepted ? dialogo.textValue().toStdString() : std::string();
 }
 
 int QtDialoghi::MsgBox(const std::string& prompt, int pulsanti, const std::string& titolo) {
-    const dialogo::Tipo tipo = dialogo::msgBox(pulsanti);
-    QMessageBox box(iconaDa(tipo.icona), titoloO(titolo), qtesto(prompt), QMessageBox::NoButton, genitoreDialogo());
+    const descrizione::Dialogo d = descrizione::msgBox(prompt, pulsanti, titolo);
+    QMessageBox box(iconaDa(d.icona), qtesto(d.titolo), qtesto(d.testo), QMessageBox::NoButton, genitoreDialogo());
     box.setTextFormat(Qt::PlainText);
     std::vector<QPushButton*> bottoni;
     // Each button as Qt's own button of its answer, which places it as the
     // platform's dialogs place theirs, with the game's text.
-    for (const dialogo::Bottone& b : tipo.bottoni) {
-        const QMessageBox::StandardButton tipoQt = b.risposta == msg::Yes  ? QMessageBox::Yes
-                                                   : b.risposta == msg::No ? QMessageBox::No
-                                                                           : QMessageBox::Ok;
+    for (const descrizione::PulsanteDialogo& b : d.pulsanti) {
+        const QMessageBox::StandardButton tipoQt = b.codice == msg::Yes  ? QMessageBox::Yes
+                                                   : b.codice == msg::No ? QMessageBox::No
+                                                                         : QMessageBox::Ok;
         QPushButton* p = box.addButton(tipoQt);
         p->setText(qtesto(b.testo));
         bottoni.push_back(p);
     }
-    box.setDefaultButton(bottoni.at(tipo.predefinito));
-    box.setEscapeButton(bottoni.at(tipo.escape));
+    box.setDefaultButton(bottoni.at(std::size_t(d.predefinito)));
+    const std::size_t fuga = std::size_t(d.fuga.value_or(d.predefinito));
+    box.setEscapeButton(bottoni.at(fuga));
     adattaAlloSchermo(box);
     box.exec();
     for (std::size_t k = 0; k < bottoni.size(); ++k)
-        if (box.clickedButton() == bottoni[k]) return tipo.bottoni[k].risposta;
-    return tipo.bottoneEscape().risposta;
+        if (box.clickedButton() == bottoni[k]) return d.pulsanti[k].codice;
+    return d.pulsanti.at(fuga).codice;
 }
 
 } // namespace vorbello

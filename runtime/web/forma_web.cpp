@@ -10,7 +10,6 @@
 #include "runtime/web/macchina_web.h"
 #include "runtime/web/ponte.h"
 #include "window/descrizione.h"
-#include "window/tasti.h"
 #include "window/disegno.h"
 #include "window/disposizione.h"
 #include "window/menu.h"
@@ -463,7 +462,7 @@ bool FinestraWeb::tasto(std::string_view controllo, std::string_view chiave, boo
     riferisci([&](forma::Eventi& e) { e.KeyPress(controllo, KeyAscii, ripetuto); });
     // An editing key's character is cancelled; its command (paste, undo)
     // is the browser's, and the box then keeps only what it may hold.
-    if (KeyAscii == 0 && tasti::modificaDi(codice) != tasti::Modifica::Nessuna) return false;
+    if (KeyAscii == 0 && descrizione::modificaDi(codice) != descrizione::Modifica::Nessuna) return false;
     return KeyAscii == 0;
 }
 

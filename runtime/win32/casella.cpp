@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "exercises/giudizio.h"
-#include "window/tasti.h"
+#include "window/descrizione.h"
 #include "runtime/win32/forma_win32.h"
 #include "runtime/win32/testo.h"
 #include "window/vista.h"
@@ -92,7 +92,7 @@ void Casella::disponi() {
 Intero16 Casella::codice(WPARAM carattere) {
     // Enter is 13 (10 with Ctrl), Backspace 8, Ctrl+A to Ctrl+Z 1 to 26, as
     // Windows gives them.
-    return tasti::codiceCarattere(std::uint32_t(carattere));
+    return Intero16(descrizione::codiceCarattere(char32_t(carattere)));
 }
 
 // The messages after which the box may hold another text.
@@ -140,17 +140,17 @@ LRESULT Casella::carattere(UINT msg, WPARAM wp, LPARAM lp) {
     if (KeyAscii == 0) {
         // An editing key's character is cancelled; its command is the box's,
         // as from Shift+Insert or the context menu.
-        switch (tasti::modificaDi(codiceTasto)) {
-        case tasti::Modifica::Incolla: SendMessageW(hwnd_, WM_PASTE, 0, 0); break;
-        case tasti::Modifica::Annulla: SendMessageW(hwnd_, WM_UNDO, 0, 0); break;
-        case tasti::Modifica::Taglia: SendMessageW(hwnd_, WM_CUT, 0, 0); break;
-        case tasti::Modifica::Copia: SendMessageW(hwnd_, WM_COPY, 0, 0); break;
-        case tasti::Modifica::Nessuna: break;
+        switch (descrizione::modificaDi(codiceTasto)) {
+        case descrizione::Modifica::Incolla: SendMessageW(hwnd_, WM_PASTE, 0, 0); break;
+        case descrizione::Modifica::Annulla: SendMessageW(hwnd_, WM_UNDO, 0, 0); break;
+        case descrizione::Modifica::Taglia: SendMessageW(hwnd_, WM_CUT, 0, 0); break;
+        case descrizione::Modifica::Copia: SendMessageW(hwnd_, WM_COPY, 0, 0); break;
+        case descrizione::Modifica::Nessuna: break;
         }
         return 0;
     }
     // Enter, judged or not, adds nothing to a single-line box.
-    if (KeyAscii == kInvio || KeyAscii == tasti::kCtrlInvio) return 0;
+    if (KeyAscii == kInvio || KeyAscii == descrizione::codiceInvio(true, false)) return 0;
     return DefSubclassProc(hwnd_, msg, WPARAM(KeyAscii), lp);
 }
 

@@ -9,7 +9,7 @@
 
 #include "runtime/win32/gdi.h"
 #include "runtime/win32/testo.h"
-#include "window/dialogo.h"
+#include "window/descrizione.h"
 
 namespace vorbello::win32 {
 
@@ -141,12 +141,12 @@ void disponi(HWND d, Richiesta& r) {
         // The title, and room beside it for the icon, the caption buttons
         // and the frame, as wide as a window manager's that draws its own
         // (a bolder face, three buttons).
-        larghezzaTitolo = dialogo::larghezzaTitolo(int(t.cx), dpi / 96.0);
+        larghezzaTitolo = descrizione::larghezzaTitolo(int(t.cx), dpi / 96.0);
     }
     const Selezione s(dc, r.font.get());
     // The text's lines as wide as the game's rule lets them, as tall as the
     // screen leaves.
-    const int rigaMassima = dialogo::larghezzaRiga(massimaW, dpi / 96.0);
+    const int rigaMassima = descrizione::larghezzaRiga(massimaW, dpi / 96.0);
     int bottoni = int(r.bottoni.size()) * bottoneW + (int(r.bottoni.size()) - 1) * spazio;
     const int restoH = 2 * margine + spazio + bottoneH + (r.campo ? campoH + spazio : 0);
     int testoH = 0;
@@ -280,34 +280,34 @@ int mostra(Richiesta& r) {
     return esito <= 0 ? r.annulla : int(esito);
 }
 
-LPCWSTR iconaDa(dialogo::Icona icona) {
+LPCWSTR iconaDa(descrizione::Icona icona) {
     switch (icona) {
-    case dialogo::Icona::Errore: return IDI_ERROR;
-    case dialogo::Icona::Domanda: return IDI_QUESTION;
-    case dialogo::Icona::Avviso: return IDI_WARNING;
-    case dialogo::Icona::Informazione: return IDI_INFORMATION;
-    case dialogo::Icona::Nessuna: break;
+    case descrizione::Icona::Critica: return IDI_ERROR;
+    case descrizione::Icona::Domanda: return IDI_QUESTION;
+    case descrizione::Icona::Avviso: return IDI_WARNING;
+    case descrizione::Icona::Informazione: return IDI_INFORMATION;
+    case descrizione::Icona::Nessuna: break;
     }
     return nullptr;
 }
 
-// The dialog of that kind: its buttons, the first with the identifier
-// Windows gives Enter's default where there is one.
-Richiesta richiesta(const dialogo::Tipo& tipo, const std::string& titolo, const std::string& testo) {
+// The dialog as the game describes it: its buttons, each with the
+// identifier Windows gives its answer.
+Richiesta richiesta(const descrizione::Dialogo& d) {
     Richiesta r;
-    r.titolo = largo(dialogo::titolo(titolo));
-    r.testo = largo(testo);
-    r.campo = tipo.campo;
-    r.icona = iconaDa(tipo.icona);
-    for (std::size_t k = 0; k < tipo.bottoni.size(); ++k) {
-        const dialogo::Bottone& b = tipo.bottoni[k];
-        const int id = b.risposta == msg::Yes            ? IDYES
-                       : b.risposta == msg::No           ? IDNO
-                       : b.risposta == dialogo::kRifiuta ? IDCANCEL
-                                                         : IDOK;
-        r.bottoni.push_back({id, largo(b.testo), b.risposta});
-        if (k == tipo.predefinito) r.predefinito = id;
-        if (k == tipo.escape) r.annulla = id;
+    r.titolo = largo(d.titolo);
+    r.testo = largo(d.testo);
+    r.campo = d.campo;
+    r.icona = iconaDa(d.icona);
+    for (std::size_t k = 0; k < d.pulsanti.size(); ++k) {
+        const descrizione::PulsanteDialogo& b = d.pulsanti[k];
+        const int id = b.codice == msg::Yes                ? IDYES
+                       : b.codice == msg::No               ? IDNO
+                       : b.codice == descrizione::kAnnulla ? IDCANCEL
+                                                           : IDOK;
+        r.bottoni.push_back({id, largo(b.testo), b.codice});
+        if (int(k) == d.predefinito) r.predefinito = id;
+        if (d.fuga && int(k) == *d.fuga) r.annulla = id;
     }
     return r;
 }
@@ -324,12 +324,12 @@ int risposta(const Richiesta& r, int id) {
 } // namespace
 
 std::string Dialoghi::InputBox(const std::string& prompt, const std::string& titolo) {
-    Richiesta r = richiesta(dialogo::inputBox(), titolo, prompt);
-    return risposta(r, mostra(r)) == dialogo::kAccetta ? stretto(r.risposta) : std::string();
+    Richiesta r = richiesta(descrizione::inputBox(prompt, titolo));
+    return risposta(r, mostra(r)) == msg::OK ? stretto(r.risposta) : std::string();
 }
 
 int Dialoghi::MsgBox(const std::string& prompt, int pulsanti, const std::string& titolo) {
-    Richiesta r = richiesta(dialogo::msgBox(pulsanti), titolo, prompt);
+    Richiesta r = richiesta(descrizione::msgBox(prompt, pulsanti, titolo));
     return risposta(r, mostra(r));
 }
 

@@ -21,11 +21,10 @@
 #include "runtime/errore.h"
 #include "runtime/forma.h"
 #include "runtime/piattaforma.h"
-#include "window/dialogo.h"
+#include "window/descrizione.h"
 #include "window/disegno.h"
 #include "window/vista.h"
 #include "window/menu.h"
-#include "window/tasti.h"
 
 namespace finta {
 
@@ -153,7 +152,9 @@ private:
 // The modifiers Enter can be pressed with, and the key code each gives the
 // answer box when the flow leaves Enter to it (none for Alt+Enter).
 enum class Modificatore { Nessuno, Maiuscole, Ctrl, Alt, Tastierino };
-inline int codiceInvio(Modificatore m) { return tasti::codiceInvio(m == Modificatore::Ctrl, m == Modificatore::Alt); }
+inline int codiceInvio(Modificatore m) {
+    return descrizione::codiceInvio(m == Modificatore::Ctrl, m == Modificatore::Alt);
+}
 
 // The control of that name; one the design lacks is a fault of the program.
 template <class M>
@@ -394,11 +395,11 @@ public:
         if (guasto) throw ErroreRuntime(5, "Chiamata di routine o argomento non validi");
         // The box's own buttons: one alone answers by itself; otherwise the
         // script's answer, or what Escape answers when it has none.
-        const dialogo::Tipo tipo = dialogo::msgBox(pulsanti);
-        if (tipo.bottoni.size() == 1) return tipo.bottoni.front().risposta;
+        const descrizione::Dialogo d = descrizione::msgBox(prompt, pulsanti, titolo);
+        if (d.pulsanti.size() == 1) return d.pulsanti.front().codice;
         if (risposte.empty()) {
             rispostaMancante = true;
-            return tipo.bottoneEscape().risposta;
+            return d.pulsanti.at(std::size_t(d.fuga.value_or(d.predefinito))).codice;
         }
         const int r = risposte.front();
         risposte.pop_front();

@@ -22,7 +22,7 @@
 #include "runtime/qt/dialoghi_qt.h"
 #include "runtime/qt/piattaforma_qt.h"
 #include "window/gioco.h"
-#include "window/dialogo.h"
+#include "window/descrizione.h"
 #include "window/tavola.h"
 
 namespace prova {
@@ -60,11 +60,11 @@ public:
         if (guasto) throw ErroreRuntime(5, "Chiamata di routine o argomento non validi");
         // The box's own buttons: one alone answers by itself; otherwise the
         // script's answer, or what Escape answers when it has none.
-        const dialogo::Tipo tipo = dialogo::msgBox(pulsanti);
-        if (tipo.bottoni.size() == 1) return tipo.bottoni.front().risposta;
+        const descrizione::Dialogo d = descrizione::msgBox(prompt, pulsanti, titolo);
+        if (d.pulsanti.size() == 1) return d.pulsanti.front().codice;
         if (risposte.empty()) {
             rispostaMancante = true;
-            return tipo.bottoneEscape().risposta;
+            return d.pulsanti.at(std::size_t(d.fuga.value_or(d.predefinito))).codice;
         }
         const int r = risposte.front();
         risposte.pop_front();

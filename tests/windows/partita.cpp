@@ -50,7 +50,7 @@
 #include "runtime/esterno.h"
 #include "runtime/win32/eventi.h"
 #include "tests/windows/pilota.h"
-#include "window/dialogo.h"
+#include "window/descrizione.h"
 #include "window/disegno.h"
 #include "window/menu.h"
 #include "window/disposizione.h"
@@ -146,9 +146,9 @@ HWND conferma(Esito& e, const Gioco& g, const std::string& come) {
     HWND d = g.aspettaDialogo(L"Uscire dal programma");
     if (!e.verifica(d != nullptr, come + " asks the exit confirmation")) return nullptr;
     e.uguale(testo(GetDlgItem(d, 100)), L"Vuoi veramente lasciarmi  ?", "the question");
-    const vorbello::dialogo::Tipo tipo = vorbello::dialogo::msgBox(292);
-    e.uguale(testo(GetDlgItem(d, IDYES)), largo(tipo.bottoni.at(0).testo), "its first button");
-    e.uguale(testo(GetDlgItem(d, IDNO)), largo(tipo.bottoni.at(1).testo), "its second button");
+    const auto domanda = vorbello::descrizione::msgBox("", 292, "");
+    e.uguale(testo(GetDlgItem(d, IDYES)), largo(domanda.pulsanti.at(0).testo), "its first button");
+    e.uguale(testo(GetDlgItem(d, IDNO)), largo(domanda.pulsanti.at(1).testo), "its second button");
     std::string misure;
     const bool intere = righeIntere(d, 100, misure);
     e.verifica(intere, "its text shows whole: " + misure);
