@@ -1,6 +1,7 @@
 #include "runtime/web/forma_web.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "window/disegno.h"
 #include "window/disposizione.h"
 #include "window/menu.h"
+#include "window/vista.h"
 
 namespace vorbello::web {
 
@@ -20,7 +22,22 @@ using namespace disegno;
 
 namespace {
 
-double pixel(int twip) { return twip / double(kTwipPerPixel); }
+// The page lays the window out in the design's pixels (at 96 dots per
+// inch) and scales the whole of it to the viewport.
+constexpr vista::Scala kScala{};
+
+Json& rettangolo(Json& j, const vista::Rettangolo& r) {
+    return j.numero("L", r.L).numero("T", r.T).numero("W", r.W).numero("H", r.H);
+}
+
+std::string tratti(const std::vector<vista::Tratto>& fatti) {
+    std::vector<std::string> t;
+    for (const vista::Tratto& x : fatti) {
+        Json j;
+        t.push_back(rettangolo(j, x.posto).testo("colore", css(x.colore)).fine());
+    }
+    return Json::lista(t);
+}
 
 [[noreturn]] void manca(std::string_view nome) {
     throw std::logic_error("Il disegno della finestra non ha il controllo " + std::string(nome));
@@ -48,11 +65,8 @@ std::string svg(const char* nome) { return std::string(nome) + ".svg"; }
 // the screen reader's words.
 Json daRiga(const Controllo& c) {
     Json j;
-    j.testo("nome", c.nome)
-        .numero("L", pixel(c.L))
-        .numero("T", pixel(c.T))
-        .numero("W", pixel(c.W))
-        .numero("H", pixel(c.H))
+    j.testo("nome", c.nome);
+    rettangolo(j, vista::rettangolo(c, kScala))
         .testo("famiglia", famiglia(c.carattere.nome))
         .numero("dimensione", c.carattere.punti * 96.0 / 72.0)
         .vero("grassetto", c.carattere.grassetto)
@@ -62,7 +76,7 @@ Json daRiga(const Controllo& c) {
         .vero("adatta", c.adatta);
     if (c.suggerimento) j.testo("suggerimento", c.suggerimento);
     if (c.nomeAccessibile) j.testo("nomeAcc", c.nomeAccessibile);
-    if (c.descrizione) j.testo("descrizione", c.descrizione);
+    if (const char* d = vista::descrizioneDi(c)) j.testo("descrizione", d);
     if (const char* p = descrizione::immaginePuntatore(c.puntatore)) {
         j.testo("puntatore", svg(p)).numero("punto", descrizione::kLatoPuntatore / 2);
     } else {
@@ -95,34 +109,92 @@ class EtichettaWeb : public forma::Etichetta {
 public:
     EtichettaWeb(FinestraWeb& f, const Controllo& c)
         : f_(f),
-          nome_(c.nome),
+          c_(c),
           caption_(c.testo),
           colore_(c.colore.value_or(kTestoPulsante)),
           riga_(nellaRiga(c.nome)) {
-        f_.crea("etichetta",
-                daRiga(c).testo("testo", caption_).testo("colore", css(colore_)).vero("riga", riga_).fine());
+        if (c.nomeAccessibile) nomeAccessibile_ = c.nomeAccessibile;
+        f_.crea("etichetta", daRiga(c)
+                                 .testo("testo", caption_)
+                                 .testo("letta", caption_)
+                                 .testo("colore", css(colore_))
+                                 .vero("riga", riga_)
+                                 .fine());
     }
     std::string Caption() const override { return caption_; }
     void setCaption(const std::string& testo) override {
         caption_ = testo;
-        f_.imposta(nome_, Json().testo("testo", testo).fine());
+        mostra();
         if (riga_) f_.disponiRigaRecord();
     }
     Colore ForeColor() const override { return colore_; }
     void setForeColor(Colore colore) override {
         colore_ = colore;
-        f_.imposta(nome_, Json().testo("colore", css(colore)).fine());
+        f_.imposta(c_.nome, Json().testo("colore", css(colore)).fine());
     }
     void setNomeAccessibile(const std::string& nome) override {
-        f_.imposta(nome_, Json().testo("nomeAcc", nome).fine());
+        nomeAccessibile_ = nome;
+        mostra();
+    }
+
+    // The width the whole caption needs, border and padding included, and
+    // never less than the design's.
+    int larghezzaIntera() const {
+        const int disegnata = vista::rettangolo(c_, kScala).W;
+        if (!c_.adatta) return disegnata;
+        return std::max(disegnata, misuraTesto(c_.nome, caption_) + riquadro(c_.nome).cornice);
+    }
+    // A label that sizes to its caption takes at most the width given, and
+    // shows the start of its caption and "…" where that is less than it
+    // needs: the width it takes.
+    int limita(int larghezza) {
+        larghezza_ = vista::rettangolo(c_, kScala).W;
+        if (!c_.adatta) return larghezza_;
+        const int intera = larghezzaIntera();
+        larghezza_ = std::min(larghezza, intera);
+        tagliata_ = larghezza_ < intera;
+        return larghezza_;
+    }
+    void sposta(int sinistra) {
+        f_.imposta(c_.nome, Json().numero("L", sinistra).numero("W", larghezza_).fine());
+        mostra();
+    }
+
+    // What the label shows and what a screen reader hears. Once the page
+    // has laid the window out, a label that keeps its size shows whole
+    // lines of its caption, by the core's rule; while it shows other than
+    // its caption, a screen reader hears the caption whole, and while cut
+    // its tooltip shows it whole.
+    void mostra() {
+        std::string visibile = caption_;
+        bool tagliata = tagliata_;
+        if (f_.preparata() && !c_.adatta) {
+            const Riquadro r = riquadro(c_.nome);
+            const vista::Righe righe =
+                vista::righeNelRiquadro(caption_, r.larghezza, r.riga > 0 ? r.altezza / r.riga : 1,
+                                        [this](std::string_view t) { return misuraTesto(c_.nome, t); });
+            visibile = vista::unite(righe);
+            tagliata = righe.tagliata;
+        }
+        const bool altro = tagliata || visibile != caption_;
+        f_.imposta(c_.nome,
+                   Json()
+                       .testo("testo", visibile)
+                       .testo("letta", altro || !nomeAccessibile_ ? caption_ : *nomeAccessibile_)
+                       .testo("titolo", tagliata ? caption_ : std::string(c_.suggerimento ? c_.suggerimento : ""))
+                       .vero("tagliata", tagliata)
+                       .fine());
     }
 
 private:
     FinestraWeb& f_;
-    std::string nome_;
+    const Controllo& c_;
     std::string caption_;
+    std::optional<std::string> nomeAccessibile_;
     Colore colore_;
     bool riga_;
+    int larghezza_ = 0;
+    bool tagliata_ = false;
 };
 
 // The answer box: whatever changes its text by other ways than a typed key
@@ -134,7 +206,7 @@ public:
         f_.crea("casella", daRiga(c)
                                .testo("valore", c.testo)
                                .numero("massimo", kCifreRisposta)
-                               .testo("sfondo", css(c.sfondo.value_or(0x00FFFFFF)))
+                               .testo("sfondo", css(*c.sfondo))
                                .testo("colore", css(c.colore.value_or(kTestoFinestra)))
                                .fine());
     }
@@ -165,16 +237,15 @@ private:
 
 class PulsanteWeb : public forma::Pulsante {
 public:
-    PulsanteWeb(FinestraWeb& f, const Controllo& c) : f_(f), nome_(c.nome), abilitato_(c.abilitato) {
+    PulsanteWeb(FinestraWeb& f, const Controllo& c) : f_(f), c_(c), nome_(c.nome), abilitato_(c.abilitato) {
         const descrizione::Accesso a = descrizione::accesso(c.testo);
         Json j = daRiga(c);
-        j.testo("testo", a.testo).vero("abilitato", abilitato_).testo("faccia", css(c.sfondo.value_or(0x00C0C0C0)));
+        j.testo("testo", a.testo).vero("abilitato", abilitato_).testo("faccia", css(*c.sfondo));
         if (a.lettera) j.numero("indiceAccesso", double(a.indice)).testo("accesso", std::string(1, a.lettera));
         if (const descrizione::Facce* f = descrizione::facce(c.nome))
             j.testo("normale", svg(f->normale))
                 .testo("disabilitata", svg(f->disabilitata))
-                .testo("premuta", svg(f->premuta))
-                .numero("lato", descrizione::kLatoFaccia);
+                .testo("premuta", svg(f->premuta));
         j.testo("coloreTesto", css(kTestoPulsante)).testo("coloreDisabilitato", css(kTestoDisabilitato));
         f_.crea("pulsante", j.fine());
     }
@@ -190,8 +261,31 @@ public:
     bool HasFocus() const override { return f_.preparata() && haFuoco(nome_); }
     void setDescrizione(const std::string& d) override { f_.imposta(nome_, Json().testo("descrizione", d).fine()); }
 
+    // The outline, the bevel raised and sunken, the focus ring, the picture
+    // and the caption where the core puts them, for the caption's line as
+    // the page lays it out.
+    void disponi() {
+        const vista::Rettangolo r = vista::rettangolo(c_, kScala);
+        const int riga = riquadro(nome_).riga;
+        const vista::PostiPulsante su = vista::postiPulsante(c_, r.W, r.H, riga, false, true, kScala);
+        const vista::PostiPulsante giu = vista::postiPulsante(c_, r.W, r.H, riga, true, false, kScala);
+        Json immagine, testo;
+        rettangolo(immagine, su.immagine);
+        rettangolo(testo, su.testo);
+        f_.imposta(nome_, Json()
+                              .grezzo("su", tratti(su.cornice))
+                              .grezzo("giu", tratti(giu.cornice))
+                              .grezzo("fuoco", tratti(su.fuoco))
+                              .grezzo("immagine", immagine.fine())
+                              .grezzo("scritta", testo.fine())
+                              .numero("dx", giu.immagine.L - su.immagine.L)
+                              .numero("dy", giu.immagine.T - su.immagine.T)
+                              .fine());
+    }
+
 private:
     FinestraWeb& f_;
+    const Controllo& c_;
     std::string nome_;
     bool abilitato_;
 };
@@ -199,26 +293,27 @@ private:
 class BarraWeb : public forma::Barra {
 public:
     BarraWeb(FinestraWeb& f, const RigaBarra& riga) : f_(f), nome_(riga.nome) {
-        const std::size_t n = riga.sinistre.size();
+        const vista::Rettangolo contorno = vista::contornoBarra(riga);
         std::vector<std::string> segmenti;
-        for (std::size_t k = 0; k < n; ++k) {
-            Segmento s;
-            s.bordo = riga.bordo.value_or(kTestoFinestra);
-            s.riempimento = (k == 0 && riga.primo) ? *riga.primo : riga.riempimento;
-            const int larghezza = (k == 0 || k + 1 == n) ? riga.larghezzaEstremi : riga.larghezza;
-            segmenti_.push_back(s);
+        // The segments' edges kept fractional within the bar, so that the
+        // page's scale places each where its twips say.
+        const auto pixel = [](int twip) { return twip * kScala.dpi / 1440.0; };
+        for (const vista::Segmento& d : vista::segmenti(riga)) {
+            segmenti_.push_back({true, d.riempimento, d.bordo});
             segmenti.push_back(Json()
-                                   .numero("L", pixel(riga.sinistre[k]))
-                                   .numero("W", pixel(larghezza))
-                                   .vero("visibile", s.visibile)
-                                   .testo("riempimento", css(s.riempimento))
-                                   .testo("bordo", css(s.bordo))
+                                   .numero("L", pixel(d.posto.L - contorno.L))
+                                   .numero("T", pixel(d.posto.T - contorno.T))
+                                   .numero("W", pixel(d.posto.W))
+                                   .numero("H", pixel(d.posto.H))
+                                   .vero("visibile", true)
+                                   .testo("riempimento", css(d.riempimento))
+                                   .testo("bordo", css(d.bordo))
                                    .fine());
         }
-        f_.crea("barra", Json()
-                             .testo("nome", nome_)
-                             .numero("T", pixel(kBarraTop))
-                             .numero("H", pixel(kBarraAltezza))
+        Json j;
+        j.testo("nome", nome_);
+        f_.crea("barra", rettangolo(j, vista::rettangolo(contorno, kScala))
+                             .numero("spessore", kScala.pixel(vista::kBordoSegmento))
                              .testo("nomeAcc", descrizione::kNomeBarra)
                              .grezzo("segmenti", Json::lista(segmenti))
                              .fine());
@@ -287,8 +382,8 @@ FinestraWeb::FinestraWeb(Macchina& macchina, std::function<disegno::Menu()> menu
       menu_(std::move(menu)),
       caption_(kCaptionFinestra) {
     crea("finestra", Json()
-                         .numero("larghezza", pixel(kLarghezza))
-                         .numero("altezza", pixel(kAltezza))
+                         .numero("larghezza", kScala.twip(kLarghezza))
+                         .numero("altezza", kScala.twip(kAltezza))
                          .testo("sfondo", css(kSfondo))
                          .testo("puntatore", svg(descrizione::immaginePuntatore(Puntatore::Finestra)))
                          .numero("punto", descrizione::kLatoPuntatore / 2)
@@ -298,22 +393,21 @@ FinestraWeb::FinestraWeb(Macchina& macchina, std::function<disegno::Menu()> menu
 
     crea("linea", Json()
                       .testo("nome", "Line2")
-                      .numero("L", pixel(kLineaDa))
-                      .numero("T", pixel(kLineaY) - kLineaSpessore / 2.0)
-                      .numero("W", pixel(kLineaA - kLineaDa))
-                      .numero("H", kLineaSpessore)
+                      .numero("L", kScala.twip(kLineaDa))
+                      .numero("T", kScala.twip(kLineaY) - kScala.pixel(kLineaSpessore) / 2)
+                      .numero("W", kScala.twip(kLineaA - kLineaDa))
+                      .numero("H", kScala.pixel(kLineaSpessore))
                       .testo("colore", css(kTestoFinestra))
                       .testo("nomeAcc", kLineaNome)
                       .fine());
-    crea("immagine", Json()
-                         .testo("nome", "Image1")
-                         .numero("L", pixel(kImmagineL))
-                         .numero("T", pixel(kImmagineT))
-                         .numero("W", pixel(kImmagineLato))
-                         .testo("immagine", svg(descrizione::kImmagineCronometro))
-                         .testo("suggerimento", kImmagineSuggerimento)
-                         .testo("nomeAcc", kImmagineNome)
-                         .fine());
+    Json immagine;
+    immagine.testo("nome", "Image1");
+    crea("immagine",
+         rettangolo(immagine, vista::rettangolo({kImmagineL, kImmagineT, kImmagineLato, kImmagineLato}, kScala))
+             .testo("immagine", svg(descrizione::kImmagineCronometro))
+             .testo("suggerimento", kImmagineSuggerimento)
+             .testo("nomeAcc", kImmagineNome)
+             .fine());
     for (const RigaBarra& riga : kBarre) barre_[riga.nome] = std::make_unique<BarraWeb>(*this, riga);
     for (const Controllo& c : kControlli) {
         switch (c.tipo) {
@@ -343,6 +437,8 @@ void FinestraWeb::prepara() {
         else web::crea(tipo, json);
     }
     inAttesa_.clear();
+    for (auto& [nome, e] : etichette_) e->mostra();
+    for (auto& [nome, p] : pulsanti_) p->disponi();
     disponiRigaRecord();
     const std::string cartella = conSeparatore(macchina_.cartellaDati(), macchina_.separatore());
     for (const std::string& scuola : macchina_.percorsiScuola()) anticipa(scuola, kMassimoByteScuola + 1);
@@ -425,23 +521,15 @@ void FinestraWeb::annuncia(const std::string& parole) { web::annuncia(parole); }
 // to a screen reader.
 void FinestraWeb::disponiRigaRecord() {
     if (!preparata_) return; // measured once the window is prepared
-    std::vector<VoceRiga> voci;
+    std::vector<EtichettaWeb*> riga;
+    std::vector<int> intere;
     for (const MembroRiga& m : kRigaRecord) {
-        const auto riga = std::find_if(kControlli.begin(), kControlli.end(),
-                                       [&](const Controllo& c) { return std::string_view(c.nome) == m.nome; });
-        const int sinistra = int(pixel(riga->L) + 0.5), larghezza = int(pixel(riga->W) + 0.5);
-        voci.push_back({sinistra, larghezza, std::max(larghezza, larghezzaNaturale(m.nome)), m.riducibile});
+        riga.push_back(&cerca(etichette_, m.nome));
+        intere.push_back(riga.back()->larghezzaIntera());
     }
-    const std::vector<PostoRiga> posti = disponiRiga(voci, int(pixel(kLarghezza) + 0.5));
-    for (std::size_t k = 0; k < posti.size(); ++k) {
-        const std::string intero = cerca(etichette_, kRigaRecord[k].nome).Caption();
-        imposta(kRigaRecord[k].nome, Json()
-                                         .numero("L", posti[k].sinistra)
-                                         .numero("W", posti[k].larghezza)
-                                         .vero("tagliata", posti[k].tagliata)
-                                         .testo("intero", intero)
-                                         .fine());
-    }
+    const std::vector<PostoRiga> posti = vista::disponiRigaRecord(
+        kScala, intere, [&riga](std::size_t k, int larghezza) { return riga[k]->limita(larghezza); });
+    for (std::size_t k = 0; k < riga.size(); ++k) riga[k]->sposta(posti[k].sinistra);
 }
 
 // ---- The page's events ----

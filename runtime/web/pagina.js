@@ -12,9 +12,9 @@ Module.pagina = (function () {
   var accessi = [];         // [letter, button]
   var dialogoAperto = null; // the open dialog's state
   var ultimoTestoDialogo = "";
-  var scala = 1;
   var anticipati = new Map(); // address -> the answer on its way
   var scaricati = new Uint8Array(0); // the bytes of the last file fetched
+  var tela = null; // measures texts in an element's font
 
   function el(tag, classe) {
     var e = document.createElement(tag);
@@ -121,8 +121,8 @@ Module.pagina = (function () {
       var vista = el("span", "vista"); vista.setAttribute("aria-hidden", "true");
       var letta = el("span", "letta");
       e.append(vista, letta);
-      e.vorbello = { testo: j.testo, nome: null, intero: null };
-      scriviEtichetta(e);
+      e.vorbello = true;
+      imposta(j.nome, j);
     },
     casella: function (j) {
       var e = el("input", "casella"); comune(e, j);
@@ -144,10 +144,12 @@ Module.pagina = (function () {
       e.style.setProperty("--testo", j.coloreTesto);
       e.style.setProperty("--disabilitato", j.coloreDisabilitato);
       if (j.nomeAcc) e.setAttribute("aria-label", j.nomeAcc);
+      ["su", "giu", "fuoco"].forEach(function (s) {
+        var t = el("div", "tratti " + s); t.setAttribute("aria-hidden", "true"); e.appendChild(t);
+      });
       if (j.normale) {
         [["normale", j.normale], ["disabilitata", j.disabilitata], ["premuta", j.premuta]].forEach(function (f) {
-          var i = el("img", "faccia " + f[0]); i.src = f[1]; i.alt = ""; i.width = i.height = j.lato;
-          i.draggable = false; e.appendChild(i);
+          var i = el("img", "faccia " + f[0]); i.src = f[1]; i.alt = ""; i.draggable = false; e.appendChild(i);
         });
       }
       var t = el("span", "testo"); conAccesso(t, j.testo, j.indiceAccesso); e.appendChild(t);
@@ -161,10 +163,9 @@ Module.pagina = (function () {
     barra: function (j) {
       var e = el("div", "barra"); e.dataset.nome = j.nome; e.setAttribute("role", "img");
       e.setAttribute("aria-label", j.nomeAcc);
-      e.style.top = px(j.T); e.style.height = px(j.H);
+      posto(e, j);
       j.segmenti.forEach(function (s) {
-        var g = el("div", "segmento"); g.style.left = px(s.L); g.style.width = px(s.W);
-        g.style.height = px(j.H); e.appendChild(g);
+        var g = el("div", "segmento"); posto(g, s); g.style.borderWidth = px(j.spessore); e.appendChild(g);
         segmento(g, s);
       });
       elementi.set(j.nome, e); superficie.appendChild(e);
@@ -190,10 +191,10 @@ Module.pagina = (function () {
   function barraVisibile(b) {
     b.hidden = !Array.from(b.children).some(function (g) { return !g.hidden; });
   }
-  function scriviEtichetta(e) {
-    var v = e.vorbello;
-    e.querySelector(".vista").textContent = v.testo;
-    e.querySelector(".letta").textContent = v.nome !== null ? v.nome : v.testo;
+  // Strokes of a picture button: rectangles of one colour each.
+  function tratti(t, lista) {
+    t.textContent = "";
+    lista.forEach(function (s) { var d = el("div"); posto(d, s); d.style.background = s.colore; t.appendChild(d); });
   }
 
   function imposta(nome, j) {
@@ -204,18 +205,20 @@ Module.pagina = (function () {
       if (j.descrizione !== undefined) e.setAttribute("aria-description", j.descrizione);
       return;
     }
-    if (e.vorbello) { // a label
-      if (j.testo !== undefined) e.vorbello.testo = j.testo;
-      if (j.nomeAcc !== undefined) e.vorbello.nome = j.nomeAcc;
-      if (j.L !== undefined) {
-        e.style.left = px(j.L); e.style.width = px(j.W); e.style.minWidth = "";
-        e.classList.toggle("tagliata", j.tagliata);
-        e.title = j.tagliata ? j.intero : "";
-        e.vorbello.nome = j.tagliata ? j.intero : null;
-      }
+    if (e.vorbello) { // a label: what it shows, what a screen reader hears
+      if (j.testo !== undefined) e.querySelector(".vista").textContent = j.testo;
+      if (j.letta !== undefined) e.querySelector(".letta").textContent = j.letta;
+      if (j.titolo !== undefined) e.title = j.titolo;
+      if (j.tagliata !== undefined) e.classList.toggle("tagliata", j.tagliata);
+      if (j.L !== undefined) { e.style.left = px(j.L); e.style.width = px(j.W); e.style.minWidth = ""; }
       if (j.colore !== undefined) e.style.color = j.colore;
-      scriviEtichetta(e);
       return;
+    }
+    if (j.su !== undefined) { // a picture button's strokes and places
+      ["su", "giu", "fuoco"].forEach(function (s) { tratti(e.querySelector(".tratti." + s), j[s]); });
+      e.querySelectorAll(".faccia").forEach(function (i) { posto(i, j.immagine); });
+      posto(e.querySelector(".testo"), j.scritta);
+      e.style.setProperty("--premuto", "translate(" + px(j.dx) + ", " + px(j.dy) + ")");
     }
     if (j.valore !== undefined) e.value = j.valore;
     if (j.abilitato !== undefined) e.disabled = !j.abilitato;
@@ -379,13 +382,13 @@ Module.pagina = (function () {
     if (!finestra) return;
     var w = finestra.offsetWidth || parseFloat(finestra.style.width), h = finestra.offsetHeight;
     if (!h) return;
-    scala = Math.min(1, window.innerWidth / w, window.innerHeight / h);
+    var scala = Math.min(1, window.innerWidth / w, window.innerHeight / h);
     finestra.style.transform = scala < 1 ? "scale(" + scala + ")" : "";
     c.style.width = px(w * scala); c.style.height = px(h * scala);
   }
   window.addEventListener("resize", adatta);
 
-  var timer = null, prossimo = 0, intervallo = 1000;
+  var timer = null, prossimo = 0, intervallo = 0; // the interval comes with the timer
   // The ticks keep to the clock: a browser that runs a hidden page's timer
   // late gives every tick that fell due, one at a time.
   function battito() {
@@ -414,9 +417,25 @@ Module.pagina = (function () {
     fuoco: function (nome) { var e = elementi.get(nome); if (e) e.focus({ preventScroll: true }); },
     haFuoco: function (nome) { return document.activeElement === elementi.get(nome); },
     valore: function (nome) { return elementi.get(nome).value; },
-    larghezza: function (nome) {
-      var e = elementi.get(nome), v = e.querySelector(".vista");
-      return Math.ceil(v.getBoundingClientRect().width / scala) + 2;
+    // [room inside border and padding across, and down; one line's
+    // height; border and padding across], as laid out, in the design's
+    // pixels (the transform that fits the viewport does not count).
+    riquadro: function (nome) {
+      var e = elementi.get(nome), cs = getComputedStyle(e);
+      var oriz = parseFloat(cs.paddingLeft) + parseFloat(cs.paddingRight);
+      var vert = parseFloat(cs.paddingTop) + parseFloat(cs.paddingBottom);
+      var prova = el("span"); prova.textContent = "X";
+      prova.style.cssText = "position:absolute;display:block;visibility:hidden;white-space:pre";
+      e.appendChild(prova);
+      var riga = prova.offsetHeight;
+      prova.remove();
+      return [e.clientWidth - oriz, e.clientHeight - vert, riga, e.offsetWidth - e.clientWidth + oriz];
+    },
+    misura: function (nome, testo) {
+      var e = elementi.get(nome), cs = getComputedStyle(e);
+      tela = tela || document.createElement("canvas").getContext("2d");
+      tela.font = cs.fontStyle + " " + cs.fontWeight + " " + cs.fontSize + " " + cs.fontFamily;
+      return Math.ceil(tela.measureText(testo).width);
     },
     annuncia: function (parole) {
       annuncio.textContent = "";

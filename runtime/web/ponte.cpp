@@ -19,7 +19,12 @@ EM_JS(void, js_imposta, (const char* nome, const char* json), {
 EM_JS(void, js_fuoco, (const char* nome), { Module.pagina.fuoco(UTF8ToString(nome)); });
 EM_JS(int, js_haFuoco, (const char* nome), { return Module.pagina.haFuoco(UTF8ToString(nome)) ? 1 : 0; });
 EM_JS(char*, js_valore, (const char* nome), { return allocateUTF8(Module.pagina.valore(UTF8ToString(nome))); });
-EM_JS(int, js_larghezza, (const char* nome), { return Module.pagina.larghezza(UTF8ToString(nome)); });
+EM_JS(void, js_riquadro, (const char* nome, int* dove), {
+    Module.pagina.riquadro(UTF8ToString(nome)).forEach(function(v, k) { HEAP32[(dove >> 2) + k] = v; });
+});
+EM_JS(int, js_misura, (const char* nome, const char* testo), {
+    return Module.pagina.misura(UTF8ToString(nome), UTF8ToString(testo));
+});
 EM_JS(void, js_titolo, (const char* testo), { document.title = UTF8ToString(testo); });
 EM_JS(int, js_nascosta, (), { return document.hidden ? 1 : 0; });
 EM_JS(void, js_annuncia, (const char* parole), { Module.pagina.annuncia(UTF8ToString(parole)); });
@@ -77,7 +82,12 @@ void imposta(std::string_view nome, const std::string& json) { js_imposta(z(nome
 void fuoco(std::string_view nome) { js_fuoco(z(nome).c_str()); }
 bool haFuoco(std::string_view nome) { return js_haFuoco(z(nome).c_str()) != 0; }
 std::string valore(std::string_view nome) { return preso(js_valore(z(nome).c_str())); }
-int larghezzaNaturale(std::string_view nome) { return js_larghezza(z(nome).c_str()); }
+Riquadro riquadro(std::string_view nome) {
+    int v[4] = {};
+    js_riquadro(z(nome).c_str(), v);
+    return {v[0], v[1], v[2], v[3]};
+}
+int misuraTesto(std::string_view nome, std::string_view testo) { return js_misura(z(nome).c_str(), z(testo).c_str()); }
 void titolo(const std::string& testo) { js_titolo(testo.c_str()); }
 bool nascosta() { return js_nascosta() != 0; }
 void annuncia(const std::string& parole) { js_annuncia(parole.c_str()); }

@@ -41,7 +41,15 @@ void imposta(std::string_view nome, const std::string& json);
 void fuoco(std::string_view nome);
 bool haFuoco(std::string_view nome);
 std::string valore(std::string_view nome);
-int larghezzaNaturale(std::string_view nome); // pixels its whole caption needs
+// An element's box as laid out, in the design's pixels (the window's
+// scale to the viewport left out): the room inside its border and padding,
+// the height of one line of its text, and its border and padding across.
+struct Riquadro {
+    int larghezza = 0, altezza = 0, riga = 0, cornice = 0;
+};
+Riquadro riquadro(std::string_view nome);
+// The width a text takes in an element's font, in the design's pixels.
+int misuraTesto(std::string_view nome, std::string_view testo);
 void titolo(const std::string& testo);
 bool nascosta();
 void annuncia(const std::string& parole);
