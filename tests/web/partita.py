@@ -336,8 +336,39 @@ def record_insoliti():
     c = cdp.Chromium()
     try:
         c.cmd("Page.navigate", url=s.url)
-        nome_e_saluto(c, "Ugo")
+        nome_e_saluto(c, "Giovanni")
         controlla(etichetta(c, "lblpunti") == "12" and etichetta(c, "lblnome") == "", "a missing name file: an empty label")
+        # The challenger's box keeps its size: a name wider than it shows
+        # whole letters and "…", and is there whole for the tooltip and the
+        # screen reader.
+        visto = etichetta(c, "lblnome1")
+        controlla(visto.endswith("…") and len(visto) > 1 and "Giovanni".startswith(visto[:-1]),
+                  "a long challenger's name cut at a letter with '…': %r" % visto)
+        controlla(c.js("document.querySelector('[data-nome=lblnome1]').title") == "Giovanni",
+                  "the cut name whole in its tooltip")
+        letti = [n for r, n, _, _ in c.albero() if r == "StaticText"]
+        controlla("Giovanni" in letti and visto not in letti, "the screen reader hears the name whole: %r" % letti)
+    finally:
+        c.chiudi()
+        s.chiudi()
+    # A record holder's name too long for the record line: the line ends
+    # within the window, the name cut, and whole in its tooltip and for the
+    # screen reader.
+    lungo = "Maria Giovanna Benedetta Rossi Bianchi Verdi, classe quinta della scuola primaria"
+    d = cartella_con({"mirtal.txt": b"12", "nmirtal.txt": lungo.encode()})
+    s = cdp.Server(d)
+    c = cdp.Chromium()
+    try:
+        c.cmd("Page.navigate", url=s.url)
+        nome_e_saluto(c, "Ugo")
+        fine_riga = c.js("(function(){var e=document.querySelector('[data-nome=lblpunti]');"
+                         "return e.offsetLeft + e.offsetWidth - e.parentNode.clientWidth})()")
+        nome = "document.querySelector('[data-nome=lblnome]')"
+        controlla(fine_riga <= 0 and c.js("%s.classList.contains('tagliata')" % nome),
+                  "the record line ends within the window, the name cut: %r" % fine_riga)
+        controlla(c.js("%s.title" % nome) == lungo, "the cut record holder's name whole in its tooltip")
+        controlla(lungo in [n for r, n, _, _ in c.albero() if r == "StaticText"],
+                  "the screen reader hears the record holder's name whole")
     finally:
         c.chiudi()
         s.chiudi()
