@@ -128,6 +128,14 @@ const char* descrizioneDi(const disegno::Controllo& c);
 std::vector<PostoRiga> disponiRigaRecord(const Scala& s, std::span<const int> intere,
                                          const std::function<int(std::size_t, int)>& limita);
 
+// ---- A label with a border ----
+
+// A label with a border has a line round it this thick, in design pixels,
+// in its text colour, and its caption stands this far in from the border on
+// the side it is aligned to (none where it is centred).
+inline constexpr int kBordoEtichetta = 1;
+inline constexpr int kRientroEtichetta = 1;
+
 // ---- A label that keeps its size ----
 
 // What a label that keeps its size shows of a caption: the caption broken

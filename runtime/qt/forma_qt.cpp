@@ -241,8 +241,8 @@ void Finestra::nuovaEtichetta(const Controllo& c, QWidget* superficie) {
     e->setAlignment((c.allinea == Allinea::Centro ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
     if (c.bordo) {
         e->setFrameStyle(QFrame::Box | QFrame::Plain);
-        e->setLineWidth(scala_.pixel(1));
-        e->setIndent(scala_.pixel(1));
+        e->setLineWidth(scala_.pixel(vista::kBordoEtichetta));
+        e->setIndent(scala_.pixel(vista::kRientroEtichetta));
     }
     if (c.colore) e->setForeColor(qcolore(*c.colore));
     e->setCaption(QString::fromUtf8(c.testo));
@@ -464,8 +464,8 @@ void Finestra::applicaScala(const vista::Scala& s) {
         if (auto* e = qobject_cast<vorbello::Etichetta*>(w)) {
             e->setMisuraMinima(e->size());
             if (c.bordo) {
-                e->setLineWidth(s.pixel(1));
-                e->setIndent(s.pixel(1));
+                e->setLineWidth(s.pixel(vista::kBordoEtichetta));
+                e->setIndent(s.pixel(vista::kRientroEtichetta));
             }
             e->setCaption(e->Caption());
         } else if (auto* p = qobject_cast<vorbello::Pulsante*>(w)) {

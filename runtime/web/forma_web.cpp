@@ -114,7 +114,10 @@ public:
           colore_(c.colore.value_or(kTestoPulsante)),
           riga_(nellaRiga(c.nome)) {
         if (c.nomeAccessibile) nomeAccessibile_ = c.nomeAccessibile;
+        const int rientro = c.allinea == Allinea::Centro ? 0 : kScala.pixel(vista::kRientroEtichetta);
         f_.crea("etichetta", daRiga(c)
+                                 .numero("spessoreBordo", kScala.pixel(vista::kBordoEtichetta))
+                                 .numero("rientro", rientro)
                                  .testo("testo", caption_)
                                  .testo("letta", caption_)
                                  .testo("colore", css(colore_))

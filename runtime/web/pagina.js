@@ -115,7 +115,7 @@ Module.pagina = (function () {
     etichetta: function (j) {
       var e = el("div", "etichetta"); comune(e, j);
       e.style.color = j.colore; e.style.textAlign = j.allinea;
-      if (j.bordo) e.classList.add("bordo");
+      if (j.bordo) { e.classList.add("bordo"); e.style.borderWidth = px(j.spessoreBordo); e.style.paddingLeft = px(j.rientro); }
       if (j.adatta) { e.classList.add("adatta"); e.style.minWidth = px(j.W); e.style.width = ""; }
       if (j.riga) e.classList.add("riga");
       var vista = el("span", "vista"); vista.setAttribute("aria-hidden", "true");

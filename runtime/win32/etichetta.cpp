@@ -108,8 +108,8 @@ void Etichetta::disponi() {
                           (formato() & ~DT_END_ELLIPSIS) | DT_CALCRECT);
         }
         DeleteDC(dc);
-        const int bordo = c_.bordo ? a.scala(1) : 0;
-        const int rientro = c_.bordo ? a.scala(1) : 0;
+        const int bordo = c_.bordo ? a.scala(vista::kBordoEtichetta) : 0;
+        const int rientro = c_.bordo ? a.scala(vista::kRientroEtichetta) : 0;
         w = std::max(w, int(misura.right) + 2 * bordo + (c_.allinea == disegno::Allinea::Centro ? 0 : rientro));
         h = std::max(h, int(misura.bottom) + 2 * bordo + rientro);
     }
@@ -128,8 +128,8 @@ void Etichetta::disponi() {
 // border (and its indent, where the caption is not centred).
 void Etichetta::nelRiquadro() {
     Aspetto& a = finestra_.aspetto();
-    const int bordo = c_.bordo ? a.scala(1) : 0;
-    const int rientro = c_.bordo && c_.allinea != disegno::Allinea::Centro ? a.scala(1) : 0;
+    const int bordo = c_.bordo ? a.scala(vista::kBordoEtichetta) : 0;
+    const int rientro = c_.bordo && c_.allinea != disegno::Allinea::Centro ? a.scala(vista::kRientroEtichetta) : 0;
     const int larghezza = int(posto_.right - posto_.left) - 2 * bordo - rientro;
     const int altezza = int(posto_.bottom - posto_.top) - 2 * bordo;
     HDC dc = CreateCompatibleDC(nullptr);
@@ -182,7 +182,7 @@ void Etichetta::dipingi() {
     RECT r = p.area();
     FillRect(dc, &r, a.pennello(disegno::kSfondo));
     if (c_.bordo) {
-        const int b = a.scala(1);
+        const int b = a.scala(vista::kBordoEtichetta);
         HBRUSH tratto = a.pennello(colore_);
         const RECT lati[] = {{0, 0, r.right, b},
                              {0, r.bottom - b, r.right, r.bottom},
@@ -190,7 +190,7 @@ void Etichetta::dipingi() {
                              {r.right - b, 0, r.right, r.bottom}};
         for (const RECT& lato : lati) FillRect(dc, &lato, tratto);
         InflateRect(&r, -b, -b);
-        if (c_.allinea != disegno::Allinea::Centro) r.left += b;
+        if (c_.allinea != disegno::Allinea::Centro) r.left += a.scala(vista::kRientroEtichetta);
     }
     const Selezione font(dc, a.font(c_.carattere));
     SetBkMode(dc, TRANSPARENT);
