@@ -193,6 +193,12 @@ def gioca(c, s):
     # The tab order: the exit button, Nuovo calcolo (disabled now), the box.
     c.tasto("Tab", "Tab", vk=9)
     controlla(fuoco(c) == "cmdExit", "Tab from the answer box goes to the exit button")
+    # The focused button shows its ring, the other none, drawn inside the
+    # button's outline.
+    anello = ("(function(n){var b=document.querySelector('[data-nome='+n+']'), f=b.querySelector('.tratti.fuoco');"
+              "return getComputedStyle(f).display != 'none' ? f.children.length : 0})")
+    controlla(c.js(anello + "('cmdExit')") == 4 and c.js(anello + "('cmdNext')") == 0,
+              "the focus ring on the focused button only")
     c.tasto("Tab", "Tab", vk=9)
     controlla(fuoco(c) == "txtAnswer", "and on, past the disabled Nuovo calcolo, to the answer box")
 
