@@ -173,6 +173,10 @@ std::vector<PostoRiga> disponiRigaRecord(const Scala& s, std::span<const int> in
     return finali;
 }
 
+// ---- Labels ----
+
+Colore coloreEtichetta(const Controllo& c) { return c.colore.value_or(kTestoPulsante); }
+
 // ---- A label that keeps its size ----
 
 namespace {

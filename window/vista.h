@@ -62,8 +62,10 @@ struct AspettoPulsante {
     int spostamentoPremuto = 1;                  // picture and caption move right and down
     Colore coloreContorno = 0x00000000;
     Colore coloreFuoco = 0x00000000;
-    int chiaro = 170; // the bevel's light side: the face lighter by this percentage
-    int scuro = 200;  // its dark side: the face darker by this percentage
+    Colore coloreTesto = kTestoPulsante;            // the caption's colour
+    Colore coloreDisabilitato = kTestoDisabilitato; // the caption's, while disabled
+    int chiaro = 170;                               // the bevel's light side: the face lighter by this percentage
+    int scuro = 200;                                // its dark side: the face darker by this percentage
 };
 inline constexpr AspettoPulsante kAspettoPulsante{};
 
@@ -127,6 +129,12 @@ const char* descrizioneDi(const disegno::Controllo& c);
 // little short of its room, and the labels after it close up to it.
 std::vector<PostoRiga> disponiRigaRecord(const Scala& s, std::span<const int> intere,
                                          const std::function<int(std::size_t, int)>& limita);
+
+// ---- Labels ----
+
+// A label's text colour at creation: its row's, else the system's
+// button-text colour.
+Colore coloreEtichetta(const disegno::Controllo& c);
 
 // ---- A label with a border ----
 

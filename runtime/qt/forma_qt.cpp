@@ -244,9 +244,9 @@ void Finestra::nuovaEtichetta(const Controllo& c, QWidget* superficie) {
         e->setLineWidth(scala_.pixel(vista::kBordoEtichetta));
         e->setIndent(scala_.pixel(vista::kRientroEtichetta));
     }
-    if (c.colore) e->setForeColor(qcolore(*c.colore));
+    e->setForeColor(qcolore(vista::coloreEtichetta(c)));
     e->setCaption(QString::fromUtf8(c.testo));
-    etichette_[c.nome] = std::make_unique<EtichettaQt>(*e, c.colore.value_or(kTestoPulsante));
+    etichette_[c.nome] = std::make_unique<EtichettaQt>(*e, vista::coloreEtichetta(c));
 }
 
 void Finestra::nuovaCasella(const Controllo& c, QWidget* superficie) {

@@ -111,7 +111,7 @@ public:
         : f_(f),
           c_(c),
           caption_(c.testo),
-          colore_(c.colore.value_or(kTestoPulsante)),
+          colore_(vista::coloreEtichetta(c)),
           riga_(nellaRiga(c.nome)) {
         if (c.nomeAccessibile) nomeAccessibile_ = c.nomeAccessibile;
         const int rientro = c.allinea == Allinea::Centro ? 0 : kScala.pixel(vista::kRientroEtichetta);
@@ -249,7 +249,8 @@ public:
             j.testo("normale", svg(f->normale))
                 .testo("disabilitata", svg(f->disabilitata))
                 .testo("premuta", svg(f->premuta));
-        j.testo("coloreTesto", css(kTestoPulsante)).testo("coloreDisabilitato", css(kTestoDisabilitato));
+        j.testo("coloreTesto", css(vista::kAspettoPulsante.coloreTesto))
+            .testo("coloreDisabilitato", css(vista::kAspettoPulsante.coloreDisabilitato));
         f_.crea("pulsante", j.fine());
     }
     bool Enabled() const override { return abilitato_; }

@@ -22,7 +22,7 @@ Etichetta::Etichetta(FinestraTavola& finestra, const disegno::Controllo& c, int 
       c_(c),
       id_(id),
       testo_(largo(c.testo)),
-      colore_(c.colore.value_or(kTestoFinestra)),
+      colore_(vista::coloreEtichetta(c)),
       // Only the labels that show a tooltip or their own pointer take the
       // mouse; the others let it through to the window, whose pointer shows.
       mouse_(c.suggerimento || c.puntatore != disegno::Puntatore::Finestra) {

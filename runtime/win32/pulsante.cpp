@@ -102,7 +102,7 @@ void Pulsante::disegna(const DRAWITEMSTRUCT& d) {
         DrawIconEx(dc, immagine.left, immagine.top, figura, posti.immagine.W, posti.immagine.H, 0, nullptr, DI_NORMAL);
     RECT testo = dentro(r, posti.testo);
     SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, rgb(spento ? kTestoDisabilitato : kTestoFinestra));
+    SetTextColor(dc, rgb(spento ? vista::kAspettoPulsante.coloreDisabilitato : vista::kAspettoPulsante.coloreTesto));
     DrawTextW(dc, testo_.c_str(), int(testo_.size()), &testo, DT_CENTER | DT_TOP | DT_SINGLELINE);
     for (const vista::Tratto& t : posti.fuoco) riempi(dc, dentro(r, t.posto), rgb(t.colore));
 }
