@@ -145,7 +145,15 @@ public:
     int larghezzaIntera() const {
         const int disegnata = vista::rettangolo(c_, kScala).W;
         if (!c_.adatta) return disegnata;
-        return std::max(disegnata, misuraTesto(c_.nome, caption_) + riquadro(c_.nome).cornice);
+        // A caption with line breaks (a record file's) is as wide as its
+        // widest line.
+        int testo = 0;
+        for (std::size_t i = 0; i <= caption_.size();) {
+            const std::size_t fine = std::min(caption_.find('\n', i), caption_.size());
+            testo = std::max(testo, misuraTesto(c_.nome, std::string_view(caption_).substr(i, fine - i)));
+            i = fine + 1;
+        }
+        return std::max(disegnata, testo + riquadro(c_.nome).cornice);
     }
     // A label that sizes to its caption takes at most the width given, and
     // shows the start of its caption and "…" where that is less than it
