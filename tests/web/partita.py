@@ -378,6 +378,20 @@ def record_insoliti():
     finally:
         c.chiudi()
         s.chiudi()
+    # A name file with a line break: the label is as wide as its widest line.
+    d = cartella_con({"mirtal.txt": b"12", "nmirtal.txt": b"Maria\nRossi"})
+    s = cdp.Server(d)
+    c = cdp.Chromium()
+    try:
+        c.cmd("Page.navigate", url=s.url)
+        nome_e_saluto(c, "Ugo")
+        scarto = c.js("(function(){var e=document.querySelector('[data-nome=lblnome]');"
+                      "return e.offsetWidth - e.querySelector('.vista').offsetWidth})()")
+        controlla(etichetta(c, "lblnome") == "Maria\nRossi" and 0 <= scarto <= 4,
+                  "a record name of two lines as wide as its widest line: %r" % scarto)
+    finally:
+        c.chiudi()
+        s.chiudi()
 
 
 def nome_e_saluto_parziale(c):
