@@ -153,7 +153,7 @@ public:
             testo = std::max(testo, misuraTesto(c_.nome, std::string_view(caption_).substr(i, fine - i)));
             i = fine + 1;
         }
-        return std::max(disegnata, testo + riquadro(c_.nome).cornice);
+        return std::max(disegnata, testo + misure().cornice);
     }
     // A label that sizes to its caption takes at most the width given, and
     // shows the start of its caption and "…" where that is less than it
@@ -180,7 +180,7 @@ public:
         std::string visibile = caption_;
         bool tagliata = tagliata_;
         if (f_.preparata() && !c_.adatta) {
-            const Riquadro r = riquadro(c_.nome);
+            const Riquadro& r = misure();
             const vista::Righe righe =
                 vista::righeNelRiquadro(caption_, r.larghezza, r.riga > 0 ? r.altezza / r.riga : 1,
                                         [this](std::string_view t) { return misuraTesto(c_.nome, t); });
@@ -198,8 +198,15 @@ public:
     }
 
 private:
+    // The label's box and line, measured once: neither changes.
+    const Riquadro& misure() const {
+        if (!riquadro_) riquadro_ = riquadro(c_.nome);
+        return *riquadro_;
+    }
+
     FinestraWeb& f_;
     const Controllo& c_;
+    mutable std::optional<Riquadro> riquadro_;
     std::string caption_;
     std::optional<std::string> nomeAccessibile_;
     Colore colore_;

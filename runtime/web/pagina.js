@@ -424,17 +424,24 @@ Module.pagina = (function () {
       var e = elementi.get(nome), cs = getComputedStyle(e);
       var oriz = parseFloat(cs.paddingLeft) + parseFloat(cs.paddingRight);
       var vert = parseFloat(cs.paddingTop) + parseFloat(cs.paddingBottom);
-      var prova = el("span"); prova.textContent = "X";
-      prova.style.cssText = "position:absolute;display:block;visibility:hidden;white-space:pre";
-      e.appendChild(prova);
-      var riga = prova.offsetHeight;
-      prova.remove();
+      var riga = parseFloat(cs.lineHeight); // a label's, in pixels; a button's is "normal"
+      if (!(riga > 0)) {
+        var prova = el("span"); prova.textContent = "X";
+        prova.style.cssText = "position:absolute;display:block;visibility:hidden;white-space:pre";
+        e.appendChild(prova);
+        riga = prova.offsetHeight;
+        prova.remove();
+      }
       return [e.clientWidth - oriz, e.clientHeight - vert, riga, e.offsetWidth - e.clientWidth + oriz];
     },
     misura: function (nome, testo) {
-      var e = elementi.get(nome), cs = getComputedStyle(e);
+      var e = elementi.get(nome);
+      if (!e.fontMisura) { // an element's font is set once, when it is made
+        var cs = getComputedStyle(e);
+        e.fontMisura = cs.fontStyle + " " + cs.fontWeight + " " + cs.fontSize + " " + cs.fontFamily;
+      }
       tela = tela || document.createElement("canvas").getContext("2d");
-      tela.font = cs.fontStyle + " " + cs.fontWeight + " " + cs.fontSize + " " + cs.fontFamily;
+      tela.font = e.fontMisura;
       return Math.ceil(tela.measureText(testo).width);
     },
     annuncia: function (parole) {
