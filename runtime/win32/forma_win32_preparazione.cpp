@@ -7,6 +7,7 @@
 
 #include "runtime/win32/dialoghi_win32.h"
 #include "runtime/win32/identificativi.h"
+#include "runtime/win32/wine.h"
 #include "window/vista.h"
 
 namespace vorbello::win32 {
@@ -31,13 +32,6 @@ bool dipintoQualcosa() {
     return trovata && !HIWORD(GetQueueStatus(QS_PAINT));
 }
 
-// The timer whose last tick found a window painted. A window's paint is on
-// the screen only once the thread has waited for its next message (wine
-// copies a window's pixels to the X server then, not when WM_PAINT
-// returns): a tick finds the paint done, and the next, after such a wait,
-// may start the work.
-UINT_PTR dipintoAlTick = 0;
-
 } // namespace
 
 // ---- The window prepared behind the name prompt ----
@@ -60,16 +54,8 @@ void FinestraTavola::smetti() {
 void CALLBACK FinestraTavola::quandoLibero(HWND, UINT, UINT_PTR attesa, DWORD) {
     const auto f =
         std::find_if(inAttesa.begin(), inAttesa.end(), [attesa](const auto& a) { return a.first == attesa; });
-    if (f == inAttesa.end()) return;
-    if (!dipintoQualcosa()) {
-        dipintoAlTick = 0;
-        return;
-    }
-    if (dipintoAlTick != attesa) {
-        dipintoAlTick = attesa;
-        return;
-    }
-    dipintoAlTick = 0;
+    if (f == inAttesa.end() || !dipintoQualcosa()) return;
+    wine::mostraDipinto(); // what was painted is on the screen before the work starts
     FinestraTavola& finestra = *f->second;
     finestra.smetti();
     try {

@@ -190,4 +190,6 @@ LRESULT oggetto(HWND finestra, WPARAM wp, const std::optional<std::wstring>& nom
     return esito;
 }
 
+void mostraDipinto() { MsgWaitForMultipleObjectsEx(0, nullptr, 0, QS_ALLINPUT, 0); }
+
 } // namespace vorbello::win32::wine

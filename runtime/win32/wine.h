@@ -59,4 +59,19 @@ void disegnaVoce(const DRAWITEMSTRUCT& d, HFONT font, const std::wstring& testo,
 LRESULT oggetto(HWND finestra, WPARAM wp, const std::optional<std::wstring>& nome,
                 const std::optional<std::wstring>& descrizione, std::optional<long> ruolo);
 
+// ---- Painted pixels on the screen ----
+//
+// Works around: wine 8.0 copies a window's painted pixels to the X server
+// when its thread waits for a message, not when WM_PAINT returns, so work
+// done in a timer's callback right after a window has painted (the game's
+// window prepared behind the name prompt) kept the prompt half drawn on the
+// screen until the work was done. A wait that returns at once sends them
+// there, as the thread's next wait would. Windows composes a window's paint
+// by itself; there the wait returns at once and does nothing else.
+// Can go: once the wine the tests run on shows a window's paint when its
+// WM_PAINT returns.
+
+// What the thread's windows have painted, sent to the screen now.
+void mostraDipinto();
+
 } // namespace vorbello::win32::wine
