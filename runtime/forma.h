@@ -39,6 +39,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -179,5 +180,19 @@ public:
     // Runs the step on the user-interface thread, after the current event.
     virtual void poi(std::function<void()> passo) = 0;
 };
+
+// A window's lookup of its controls by name, as point 7 of the contract
+// has it: a name the design lacks throws std::logic_error.
+[[noreturn]] inline void controlloMancante(std::string_view nome) {
+    throw std::logic_error("Il disegno della finestra non ha il controllo " + std::string(nome));
+}
+
+// The control of that name in a map from names to owning pointers.
+template <class M>
+auto& controlloDi(M& controlli, std::string_view nome) {
+    const auto trovato = controlli.find(nome);
+    if (trovato == controlli.end()) controlloMancante(nome);
+    return *trovato->second;
+}
 
 } // namespace vorbello::forma

@@ -37,17 +37,6 @@ namespace {
 
 QString qtesto(const std::string& s) { return QString::fromStdString(s); }
 
-[[noreturn]] void manca(std::string_view nome) {
-    throw std::logic_error("Il disegno della finestra non ha il controllo " + std::string(nome));
-}
-
-template <class M>
-auto& cerca(M& controlli, std::string_view nome) {
-    const auto trovato = controlli.find(nome);
-    if (trovato == controlli.end()) manca(nome);
-    return *trovato->second;
-}
-
 // The controls as the flow sees them: each passes the flow's UTF-8 text and
 // colours on to its widget.
 class EtichettaQt : public forma::Etichetta {
@@ -421,12 +410,12 @@ void Finestra::preparaFinestra(bool primoDipinto) {
     if (primoDipinto) centralWidget()->grab();
 }
 
-forma::Etichetta& Finestra::etichetta(std::string_view nome) { return cerca(etichette_, nome); }
-forma::Casella& Finestra::casella(std::string_view nome) { return cerca(caselle_, nome); }
-forma::Pulsante& Finestra::pulsante(std::string_view nome) { return cerca(pulsanti_, nome); }
-forma::Barra& Finestra::barra(std::string_view nome) { return cerca(barre_, nome); }
+forma::Etichetta& Finestra::etichetta(std::string_view nome) { return forma::controlloDi(etichette_, nome); }
+forma::Casella& Finestra::casella(std::string_view nome) { return forma::controlloDi(caselle_, nome); }
+forma::Pulsante& Finestra::pulsante(std::string_view nome) { return forma::controlloDi(pulsanti_, nome); }
+forma::Barra& Finestra::barra(std::string_view nome) { return forma::controlloDi(barre_, nome); }
 forma::Timer& Finestra::timer(std::string_view nome) {
-    if (nome != kTimer1.nome) manca(nome);
+    if (nome != kTimer1.nome) forma::controlloMancante(nome);
     return *timer_;
 }
 

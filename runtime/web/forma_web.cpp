@@ -39,17 +39,6 @@ std::string tratti(const std::vector<vista::Tratto>& fatti) {
     return Json::lista(t);
 }
 
-[[noreturn]] void manca(std::string_view nome) {
-    throw std::logic_error("Il disegno della finestra non ha il controllo " + std::string(nome));
-}
-
-template <class M>
-auto& cerca(M& controlli, std::string_view nome) {
-    const auto trovato = controlli.find(nome);
-    if (trovato == controlli.end()) manca(nome);
-    return *trovato->second;
-}
-
 std::string famiglia(const char* nome) {
     std::string f;
     for (const std::string& s : descrizione::sostituti(nome)) {
@@ -499,12 +488,12 @@ FinestraWeb::~FinestraWeb() {
     sistema().dimentica(this);
 }
 
-forma::Etichetta& FinestraWeb::etichetta(std::string_view nome) { return cerca(etichette_, nome); }
-forma::Casella& FinestraWeb::casella(std::string_view nome) { return cerca(caselle_, nome); }
-forma::Pulsante& FinestraWeb::pulsante(std::string_view nome) { return cerca(pulsanti_, nome); }
-forma::Barra& FinestraWeb::barra(std::string_view nome) { return cerca(barre_, nome); }
+forma::Etichetta& FinestraWeb::etichetta(std::string_view nome) { return forma::controlloDi(etichette_, nome); }
+forma::Casella& FinestraWeb::casella(std::string_view nome) { return forma::controlloDi(caselle_, nome); }
+forma::Pulsante& FinestraWeb::pulsante(std::string_view nome) { return forma::controlloDi(pulsanti_, nome); }
+forma::Barra& FinestraWeb::barra(std::string_view nome) { return forma::controlloDi(barre_, nome); }
 forma::Timer& FinestraWeb::timer(std::string_view nome) {
-    if (nome != kTimer1.nome) manca(nome);
+    if (nome != kTimer1.nome) forma::controlloMancante(nome);
     return *timer_;
 }
 
@@ -543,7 +532,7 @@ void FinestraWeb::disponiRigaRecord() {
     std::vector<EtichettaWeb*> riga;
     std::vector<int> intere;
     for (const MembroRiga& m : kRigaRecord) {
-        riga.push_back(&cerca(etichette_, m.nome));
+        riga.push_back(&forma::controlloDi(etichette_, m.nome));
         intere.push_back(riga.back()->larghezzaIntera());
     }
     const std::vector<PostoRiga> posti = vista::disponiRigaRecord(

@@ -368,13 +368,7 @@ bool righeIntere(HWND dialogo, int idTesto, std::string& come) {
     // Where the letters reach as the system draws them in the control's
     // width, unclipped: a line that reaches past the control loses its end.
     const int w = 2 * int(cliente.right) + 64, h = std::max<int>(serve.bottom, 1);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = w;
-    info.bmiHeader.biHeight = -h;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    BITMAPINFO info = vorbello::win32::righe32(w, h);
     void* bit = nullptr;
     HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bit, nullptr, 0);
     HGDIOBJ primaBitmap = SelectObject(dc, bitmap);
