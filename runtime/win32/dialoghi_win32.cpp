@@ -94,13 +94,7 @@ int doveArriva(HDC dc, const std::wstring& testo, int larghezza, int altezza) {
         RECT dove{0, 0, larghezza, h};
         DrawTextW(memoria, testo.c_str(), int(testo.size()), &dove, kFormatoTesto | DT_NOCLIP);
         GdiFlush();
-        const auto* pixel = static_cast<const DWORD*>(bit);
-        for (int x = w - 1; x >= 0 && !destra; --x)
-            for (int y = 0; y < h; ++y)
-                if ((pixel[std::size_t(y) * std::size_t(w) + std::size_t(x)] & 0xFFFFFF) != 0xFFFFFF) {
-                    destra = x + 1;
-                    break;
-                }
+        destra = finoAlNonBianco(bit, w, h);
     }
     DeleteDC(memoria);
     return destra;

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <cstddef>
 #include <utility>
 
 namespace vorbello::win32 {
@@ -68,6 +69,16 @@ inline BITMAPINFO righe32(int w, int h) {
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
     return info;
+}
+
+// In the pixels of such a bitmap, painted white and then drawn on, one past
+// the rightmost column that holds anything but white; 0 when none does.
+inline int finoAlNonBianco(const void* bit, int w, int h) {
+    const auto* pixel = static_cast<const DWORD*>(bit);
+    for (int x = w - 1; x >= 0; --x)
+        for (int y = 0; y < h; ++y)
+            if ((pixel[std::size_t(y) * std::size_t(w) + std::size_t(x)] & 0xFFFFFF) != 0xFFFFFF) return x + 1;
+    return 0;
 }
 
 // Selects an object into a device context for as long as it lives.

@@ -30,12 +30,8 @@ int doveFinisce(HDC dc, const std::wstring& testo, const std::vector<INT>* spazi
     ExtTextOutW(dc, margine, 1, 0, nullptr, testo.c_str(), UINT(testo.size()),
                 spaziatura ? spaziatura->data() : nullptr);
     GdiFlush();
-    const auto* pixel = static_cast<const DWORD*>(bit);
-    for (int x = w - 1; x >= 0; --x)
-        for (int y = 0; y < h; ++y)
-            if ((pixel[std::size_t(y) * std::size_t(w) + std::size_t(x)] & 0xFFFFFF) != 0xFFFFFF)
-                return x + 1 - margine;
-    return 0;
+    const int fino = finoAlNonBianco(bit, w, h);
+    return fino ? fino - margine : 0;
 }
 
 // The standard object of a window, with the name, description and role it
