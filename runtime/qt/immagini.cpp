@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QIconEngine>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QtMath>
 #include <algorithm>
@@ -33,7 +34,11 @@ QImage raster(const QString& risorsa, int pixel) {
         scelta = nome;
         if (lato >= pixel) break;
     }
-    QImage letta(scelta);
+    // Read as PNG, with no guess at the format: a guess asks every image
+    // plugin installed whether it reads the file, and loads them all.
+    QImageReader lettore(scelta, "png");
+    lettore.setAutoDetectImageFormat(false);
+    QImage letta = lettore.read();
     if (letta.isNull() || letta.width() == pixel) return letta;
     return letta.scaled(pixel, pixel, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }

@@ -1,6 +1,9 @@
 #include "runtime/qt/stile.h"
 
 #include <QAction>
+#include <QIconEngine>
+#include <QPainter>
+#include <QPointer>
 #include <QStyleOptionMenuItem>
 #include <QWidget>
 
@@ -20,7 +23,47 @@ QString testoBreve(const QStyleOption* opzione, const QWidget* widget) {
     return {};
 }
 
+// An icon of the platform's style, asked of it when it is first drawn or
+// measured.
+class IconaAlBisogno : public QIconEngine {
+public:
+    IconaAlBisogno(const QStyle* stile, QStyle::StandardPixmap figura) : stile_(stile), figura_(figura) {}
+
+    void paint(QPainter* p, const QRect& r, QIcon::Mode m, QIcon::State s) override {
+        vera().paint(p, r, Qt::AlignCenter, m, s);
+    }
+    QPixmap pixmap(const QSize& lato, QIcon::Mode m, QIcon::State s) override { return vera().pixmap(lato, m, s); }
+    QPixmap scaledPixmap(const QSize& lato, QIcon::Mode m, QIcon::State s, qreal scala) override {
+        return vera().pixmap(lato / scala, scala, m, s);
+    }
+    QSize actualSize(const QSize& lato, QIcon::Mode m, QIcon::State s) override {
+        return vera().actualSize(lato, m, s);
+    }
+    QList<QSize> availableSizes(QIcon::Mode m, QIcon::State s) override { return vera().availableSizes(m, s); }
+    bool isNull() override { return vera().isNull(); }
+    QIconEngine* clone() const override {
+        auto* copia = new IconaAlBisogno(stile_, figura_);
+        copia->vera_ = vera_;
+        return copia;
+    }
+
+private:
+    QIcon vera() {
+        if (vera_.isNull() && stile_) vera_ = stile_->standardIcon(figura_);
+        return vera_;
+    }
+    QPointer<const QStyle> stile_;
+    QStyle::StandardPixmap figura_;
+    QIcon vera_;
+};
+
 } // namespace
+
+QIcon Stile::standardIcon(StandardPixmap figura, const QStyleOption* opzione, const QWidget* widget) const {
+    if (figura == SP_ToolBarHorizontalExtensionButton || figura == SP_ToolBarVerticalExtensionButton)
+        return QIcon(new IconaAlBisogno(baseStyle(), figura));
+    return QProxyStyle::standardIcon(figura, opzione, widget);
+}
 
 QSize Stile::sizeFromContents(ContentsType tipo, const QStyleOption* opzione, const QSize& misura,
                               const QWidget* widget) const {

@@ -7,7 +7,11 @@
 // show their texts only, as the game's message boxes always have: no icons
 // from the icon theme. A menu bar's item whose action holds a short text
 // (the property kTestoBreve) is measured and drawn with it; the action
-// keeps its whole text for screen readers.
+// keeps its whole text for screen readers. The menu bar's overflow button
+// takes its arrow from the platform's style only when it is first drawn:
+// the style reads the arrow's file by guessing its format, which loads every
+// image plugin installed, and the button shows only on a bar too narrow for
+// its items.
 
 #include <QProxyStyle>
 
@@ -27,6 +31,8 @@ public:
                            const QWidget* widget) const override;
     int styleHint(StyleHint suggerimento, const QStyleOption* opzione = nullptr, const QWidget* widget = nullptr,
                   QStyleHintReturn* risposta = nullptr) const override;
+    QIcon standardIcon(StandardPixmap figura, const QStyleOption* opzione = nullptr,
+                       const QWidget* widget = nullptr) const override;
 };
 
 } // namespace vorbello
