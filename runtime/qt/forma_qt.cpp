@@ -16,6 +16,8 @@
 #include <QShortcut>
 #include <QStyleOptionMenuItem>
 #include <QTimer>
+#include <QAbstractEventDispatcher>
+#include <QElapsedTimer>
 #include <QToolTip>
 #include <algorithm>
 #include <stdexcept>
@@ -113,31 +115,48 @@ private:
 
 } // namespace
 
-// For as long as it lives, watches for the first paint of a dialog and runs
-// the step given, once, a moment after that paint: the dialog's first frame,
-// and what the window system does with it, come first, and a pupil needs
-// far longer than that moment to type the first letter.
+// For as long as it lives: once a dialog has painted, runs the steps given,
+// in order, whenever the event loop is about to wait for the next event,
+// for about a millisecond at a time, and wakes the loop again while steps
+// are left. The dialog's frame, sent to the window system as the loop goes
+// to wait, comes first; a key or a frame that arrives meanwhile waits at
+// most one step; and the steps fill the moments the program would spend
+// waiting for the window system and for the pupil.
 class DopoIlDipinto : public QObject {
 public:
-    DopoIlDipinto(QObject* contesto, std::function<void()> passo) : contesto_(contesto), passo_(std::move(passo)) {
-        qApp->installEventFilter(this);
-    }
+    using Passo = std::function<void()>;
+    explicit DopoIlDipinto(std::vector<Passo> passi) : passi_(std::move(passi)) { qApp->installEventFilter(this); }
     ~DopoIlDipinto() override { qApp->removeEventFilter(this); }
+
+    // The steps not yet run, in order, all at once.
+    void finisci() {
+        disconnect(attesa_);
+        while (fatti_ < passi_.size()) passi_[fatti_++]();
+    }
 
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override {
         if (evento->type() == QEvent::Paint && oggetto->isWidgetType() &&
             qobject_cast<QDialog*>(static_cast<QWidget*>(oggetto)->window())) {
             qApp->removeEventFilter(this);
-            QTimer::singleShot(kAttesa, contesto_, passo_);
+            if (auto* ciclo = QAbstractEventDispatcher::instance())
+                attesa_ = connect(ciclo, &QAbstractEventDispatcher::aboutToBlock, this, [this, ciclo] {
+                    QElapsedTimer tempo;
+                    tempo.start();
+                    do passi_[fatti_++]();
+                    while (fatti_ < passi_.size() && tempo.nsecsElapsed() < kFetta);
+                    if (fatti_ < passi_.size()) ciclo->wakeUp();
+                    else disconnect(attesa_);
+                });
         }
         return false;
     }
 
 private:
-    static constexpr int kAttesa = 50; // milliseconds
-    QObject* contesto_;
-    std::function<void()> passo_;
+    static constexpr qint64 kFetta = 1'000'000; // nanoseconds
+    std::vector<Passo> passi_;
+    std::size_t fatti_ = 0;
+    QMetaObject::Connection attesa_;
 };
 
 Finestra::Finestra(const Menu& menu, QWidget* parent) : QMainWindow(parent) {
@@ -151,7 +170,7 @@ Finestra::Finestra(const Menu& menu, QWidget* parent) : QMainWindow(parent) {
     costruisciTimer();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     // The pupil's think time at the name prompt prepares the window.
-    preparazione_ = std::make_unique<DopoIlDipinto>(this, [this] { preparaFinestra(true); });
+    preparazione_ = std::make_unique<DopoIlDipinto>(passiPreparazione());
 }
 
 Finestra::~Finestra() = default;
@@ -389,25 +408,42 @@ void Finestra::menuAllaTastiera() {
 
 // What the window needs but the name prompt does not: the pictures and
 // pointers rasterised, the design's fonts loaded by measuring the labels
-// that size to their captions, and (while the prompt waits) a first paint
-// that fills the glyph caches. It runs once, while the name prompt waits
-// for the pupil, after the prompt has painted; or, at the latest, when the
-// window shows. Before it, every control stands with its design's values
-// (the labels at their design size, which they never go below).
-void Finestra::preparaFinestra(bool primoDipinto) {
-    if (preparata_) return;
-    preparata_ = true;
+// that size to their captions, and (while the prompt waits) a first paint of
+// each control that fills the glyph caches. It runs in steps, while the
+// dialogs wait for the pupil and for the window system, once the name prompt
+// has painted; what is left runs when the window shows, but for the paints.
+// Before it, every control stands with its design's values (the labels at
+// their design size, which they never go below).
+std::vector<std::function<void()>> Finestra::passiPreparazione() {
+    std::vector<std::function<void()>> passi;
+    passi.push_back([this] {
+        const qreal rapporto = devicePixelRatioF();
+        centralWidget()->setCursor(immagini::puntatore(immagini::kPilota, rapporto));
+        const QCursor puntatoreIcona = immagini::puntatore(immagini::kPuntatoreIcona, rapporto);
+        for (QWidget* w : conPuntatoreIcona_) w->setCursor(puntatoreIcona);
+    });
+    passi.push_back([this] {
+        Image1->setPixmap(
+            immagini::immagine(immagini::risorsa(kImmagineFigura), scala_.twip(kImmagineLato), devicePixelRatioF()));
+    });
+    passi.push_back([this] { cmdNext->preparaImmagini(); });
+    passi.push_back([this] { cmdExit->preparaImmagini(); });
+    passi.push_back([this] { txtAnswer->preparaTesto(); });
+    for (vorbello::Etichetta* e : centralWidget()->findChildren<vorbello::Etichetta*>())
+        passi.push_back([e] { e->preparaMisura(); });
+    passi.push_back([this] { preparata_ = true; });
+    for (QWidget* w : centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        passi.push_back([this, w] {
+            if (!soloMisure_) w->grab();
+        });
+    return passi;
+}
+
+void Finestra::preparaFinestra() {
+    if (!preparazione_) return;
+    soloMisure_ = true; // the window paints itself now: no control paints ahead of it
+    preparazione_->finisci();
     preparazione_.reset();
-    const qreal rapporto = devicePixelRatioF();
-    centralWidget()->setCursor(immagini::puntatore(immagini::kPilota, rapporto));
-    const QCursor puntatoreIcona = immagini::puntatore(immagini::kPuntatoreIcona, rapporto);
-    for (QWidget* w : conPuntatoreIcona_) w->setCursor(puntatoreIcona);
-    Image1->setPixmap(immagini::immagine(immagini::risorsa(kImmagineFigura), scala_.twip(kImmagineLato), rapporto));
-    cmdNext->preparaImmagini();
-    cmdExit->preparaImmagini();
-    txtAnswer->preparaTesto();
-    for (vorbello::Etichetta* e : centralWidget()->findChildren<vorbello::Etichetta*>()) e->preparaMisura();
-    if (primoDipinto) centralWidget()->grab();
 }
 
 forma::Etichetta& Finestra::etichetta(std::string_view nome) { return forma::controlloDi(etichette_, nome); }
@@ -520,7 +556,7 @@ bool Finestra::eventFilter(QObject* oggetto, QEvent* evento) {
 }
 
 void Finestra::showEvent(QShowEvent* evento) {
-    preparaFinestra(false);
+    preparaFinestra();
     QMainWindow::showEvent(evento);
     if (!mostrata_) {
         mostrata_ = true;

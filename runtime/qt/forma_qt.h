@@ -74,7 +74,8 @@ private:
     void costruisciTimer();
     void costruisciMenu(const disegno::Menu& menu);
     void menuAllaTastiera();
-    void preparaFinestra(bool primoDipinto);
+    std::vector<std::function<void()>> passiPreparazione();
+    void preparaFinestra();
     void collocaLinea();
     void applicaScala(const vista::Scala& scala);
     void adattaAlloSchermo(bool mostrata);
@@ -103,7 +104,8 @@ private:
 
     forma::Eventi* eventi_ = nullptr;
     std::unique_ptr<DopoIlDipinto> preparazione_;
-    bool preparata_ = false;
+    bool preparata_ = false;  // the pictures, pointers and measures made
+    bool soloMisure_ = false; // what is left of the preparation, without paints
     bool mostrata_ = false;
 };
 
