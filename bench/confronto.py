@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Times programs side by side, interleaved: each round runs every program
-once, in turn, so that the machine's drift touches them alike.
+once, in turn, each round starting one program further on, so that the
+machine's drift and the order touch them alike.
 
 Usage: confronto.py ROUNDS NAME=COMMAND... [--pavimento NAME]
                     [--osservatore WATCHER MODE]
@@ -38,7 +39,10 @@ def main():
     tempi = {nome: [] for nome, _ in programmi}
     memorie = {nome: [] for nome, _ in programmi}
     for giro in range(giri + 3):
-        for nome, comando in programmi:
+        # Each round starts one program further on, so that no program
+        # always runs right after the same other one.
+        primo = giro % len(programmi)
+        for nome, comando in programmi[primo:] + programmi[:primo]:
             if osservatore:
                 esito = subprocess.run(osservatore + comando.split(), stdout=subprocess.PIPE,
                                        stderr=subprocess.DEVNULL, check=True, text=True)
