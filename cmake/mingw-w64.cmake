@@ -14,7 +14,4 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 # Test programs run through wine, in a prefix inside the build folder.
 set(CMAKE_CROSSCOMPILING_EMULATOR "${CMAKE_CURRENT_LIST_DIR}/../tests/wine.sh")
-# Optimised for size: vorbello.exe is a small program whose start costs
-# little code, and -Os takes about a tenth off it (-O3 is CMake's default).
-set(CMAKE_CXX_FLAGS_RELEASE "-Os -DNDEBUG" CACHE STRING "Flags of the Release build")
-set(CMAKE_C_FLAGS_RELEASE "-Os -DNDEBUG" CACHE STRING "Flags of the Release build")
+# Release builds are optimised for size: see the top CMakeLists.txt.
