@@ -86,12 +86,22 @@ const char* immaginePuntatore(disegno::Puntatore p) {
     return nullptr;
 }
 
+Sostituti sostitutiDi(std::string_view carattere) {
+    // MS Sans Serif is a bitmap face of a few sizes: its TrueType heir draws
+    // the same letters at every size.
+    if (carattere == "MS Sans Serif") return {"Microsoft Sans Serif", "Liberation Sans", "sans-serif"};
+    if (carattere == "Arial") return {"", "Liberation Sans", "sans-serif"};
+    if (carattere == "Arial Black") return {"", "DejaVu Sans", "sans-serif"};
+    if (carattere == "Times New Roman") return {"", "Liberation Serif", "serif"};
+    return {"", "", "sans-serif"};
+}
+
 std::vector<std::string> sostituti(std::string_view carattere) {
-    if (carattere == "MS Sans Serif") return {"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "sans-serif"};
-    if (carattere == "Arial") return {"Arial", "Liberation Sans", "sans-serif"};
-    if (carattere == "Arial Black") return {"Arial Black", "DejaVu Sans", "sans-serif"};
-    if (carattere == "Times New Roman") return {"Times New Roman", "Liberation Serif", "serif"};
-    return {std::string(carattere), "sans-serif"};
+    const Sostituti s = sostitutiDi(carattere);
+    std::vector<std::string> lista{std::string(carattere)};
+    for (std::string_view f : {s.erede, s.libero, s.generica})
+        if (!f.empty()) lista.emplace_back(f);
+    return lista;
 }
 
 Accesso accesso(std::string_view caption) {

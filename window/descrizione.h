@@ -89,8 +89,17 @@ inline constexpr const char* kNomeBarra = "Barra da A a B";
 
 // ---- Fonts ----
 
-// The faces that stand in for a design's font where it is missing, in
-// order of preference, ending in a generic family.
+// The faces that stand in for a design's font where it is missing: the
+// TrueType face that Windows draws it with (empty: the design's own), the
+// free face that the Linux package installs (empty: none), and the generic
+// family.
+struct Sostituti {
+    std::string_view erede, libero, generica;
+};
+Sostituti sostitutiDi(std::string_view carattere);
+
+// The same faces in order of preference, after the design's own, as a list
+// of families such as a style sheet's, ending in the generic family.
 std::vector<std::string> sostituti(std::string_view carattere);
 
 // ---- Keys ----

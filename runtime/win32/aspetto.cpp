@@ -1,10 +1,10 @@
 #include "runtime/win32/aspetto.h"
 
 #include <cmath>
-#include <cstring>
 
 #include "runtime/win32/risorse.h"
 #include "runtime/win32/testo.h"
+#include "window/descrizione.h"
 
 namespace vorbello::win32 {
 
@@ -15,10 +15,9 @@ COLORREF rgb(Colore colore) {
 Aspetto::Aspetto(UINT dpi) : dpi_(dpi ? dpi : 96) {}
 
 std::wstring Aspetto::faccia(const char* nome) {
-    // MS Sans Serif is a bitmap face of a few sizes: its TrueType heir
-    // draws the same letters at every DPI.
-    if (std::strcmp(nome, "MS Sans Serif") == 0) return L"Microsoft Sans Serif";
-    return largo(nome);
+    // A bitmap face of a few sizes is drawn by its TrueType heir.
+    const std::string_view erede = descrizione::sostitutiDi(nome).erede;
+    return largo(erede.empty() ? std::string_view(nome) : erede);
 }
 
 HFONT Aspetto::font(const disegno::Carattere& c) {

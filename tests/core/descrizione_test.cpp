@@ -74,6 +74,18 @@ TEST(Descrizione, KeyCodes) {
     EXPECT_EQ(codiceCarattere(U'\U0001F600'), '?');
 }
 
+TEST(Descrizione, FontsStandInByTheirHeirThenTheFreeFace) {
+    const Sostituti ms = sostitutiDi("MS Sans Serif");
+    EXPECT_EQ(ms.erede, "Microsoft Sans Serif");
+    EXPECT_EQ(ms.libero, "Liberation Sans");
+    EXPECT_EQ(sostituti("MS Sans Serif"),
+              (std::vector<std::string>{"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "sans-serif"}));
+    EXPECT_EQ(sostituti("Times New Roman"), (std::vector<std::string>{"Times New Roman", "Liberation Serif", "serif"}));
+    EXPECT_EQ(sostitutiDi("Arial Black").libero, "DejaVu Sans");
+    // A face the design does not name has no stand-in but the generic one.
+    EXPECT_EQ(sostituti("Comic Sans MS"), (std::vector<std::string>{"Comic Sans MS", "sans-serif"}));
+}
+
 TEST(Descrizione, EveryDesignFontEndsInAGenericFamily) {
     for (const disegno::Controllo& c : disegno::kControlli) {
         const auto lista = sostituti(c.carattere.nome);
