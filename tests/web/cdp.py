@@ -25,7 +25,17 @@ def porta_libera():
         return s.getsockname()[1]
 
 
-class Server:
+class Chiudibile:
+    """Closed at the end of a with block, whatever happens in it."""
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *eccezione):
+        self.chiudi()
+
+
+class Server(Chiudibile):
     """python3 -m http.server on the folder: what any static server does."""
 
     def __init__(self, cartella):
@@ -47,7 +57,7 @@ class Server:
         self.proc.wait()
 
 
-class ServerGuasto:
+class ServerGuasto(Chiudibile):
     """A static server that answers some paths with an error status: a
     school's server that fails."""
 
@@ -77,7 +87,7 @@ class ServerGuasto:
         self.httpd.server_close()
 
 
-class Chromium:
+class Chromium(Chiudibile):
     def __init__(self, larghezza=1400, altezza=1000):
         self.profilo = tempfile.mkdtemp(prefix="vorbello-chromium-")
         self.porta = porta_libera()

@@ -277,8 +277,7 @@ def tempo_scaduto(s):
     """Fifteen minutes of the page's clock, run in virtual time: at the
     time-out the question, then "Tempo scaduto", then the question once
     more; then the clock stands."""
-    c = cdp.Chromium()
-    try:
+    with cdp.Chromium() as c:
         c.cmd("Page.navigate", url=s.url)
         nome_e_saluto(c, "Ada")
         avanza(c, 15 * 60 * 1000 + 2500)  # the tick after 00:00:00 asks
@@ -295,13 +294,10 @@ def tempo_scaduto(s):
         avanza(c, 3000)
         controlla(not c.js("!!%s" % DIALOGO) and etichetta(c, "lblconto") == "00:00:00",
                   "then the clock stands, with no dialog")
-    finally:
-        c.chiudi()
     # The pupil's own confirmation open when the time runs out: the clock
     # counts under it to the end, the time-out waits for it to close and
     # comes at the next tick, and never a second dialog over it.
-    c = cdp.Chromium()
-    try:
+    with cdp.Chromium() as c:
         c.cmd("Page.navigate", url=s.url)
         nome_e_saluto(c, "Ivo")
         avanza(c, 15 * 60 * 1000 - 5000)
@@ -315,16 +311,12 @@ def tempo_scaduto(s):
         avanza(c, 1500)
         aspetta_dialogo(c, "Vuoi veramente lasciarmi  ?")
         controlla(True, "the time-out came at the next tick after it closed")
-    finally:
-        c.chiudi()
 
 
 def record_insoliti():
     """A record file that is missing, one too long, one the server fails."""
     d = cartella_con({"mirtal.txt": b"7" * 1025})
-    s = cdp.ServerGuasto(d, {"/nmirtal.txt": 500})
-    c = cdp.Chromium()
-    try:
+    with cdp.ServerGuasto(d, {"/nmirtal.txt": 500}) as s, cdp.Chromium() as c:
         c.cmd("Page.navigate", url=s.url)
         nome_e_saluto_parziale(c)
         testo = testo_dialogo(c)
@@ -333,14 +325,9 @@ def record_insoliti():
         c.invio()
         c.aspetta("%s && !%s" % (FINESTRA, DIALOGO), cosa="the window after the message")
         controlla(etichetta(c, "lblnome") == "" and etichetta(c, "lblpunti") == "", "the record labels empty")
-    finally:
-        c.chiudi()
-        s.chiudi()
     # A missing file is an empty label, and no message.
     d = cartella_con({"mirtal.txt": b"12"})
-    s = cdp.Server(d)
-    c = cdp.Chromium()
-    try:
+    with cdp.Server(d) as s, cdp.Chromium() as c:
         c.cmd("Page.navigate", url=s.url)
         nome_e_saluto(c, "Giovanni")
         controlla(etichetta(c, "lblpunti") == "12" and etichetta(c, "lblnome") == "", "a missing name file: an empty label")
@@ -354,17 +341,12 @@ def record_insoliti():
                   "the cut name whole in its tooltip")
         letti = [n for r, n, _, _ in c.albero() if r == "StaticText"]
         controlla("Giovanni" in letti and visto not in letti, "the screen reader hears the name whole: %r" % letti)
-    finally:
-        c.chiudi()
-        s.chiudi()
     # A record holder's name too long for the record line: the line ends
     # within the window, the name cut, and whole in its tooltip and for the
     # screen reader.
     lungo = "Maria Giovanna Benedetta Rossi Bianchi Verdi, classe quinta della scuola primaria"
     d = cartella_con({"mirtal.txt": b"12", "nmirtal.txt": lungo.encode()})
-    s = cdp.Server(d)
-    c = cdp.Chromium()
-    try:
+    with cdp.Server(d) as s, cdp.Chromium() as c:
         c.cmd("Page.navigate", url=s.url)
         nome_e_saluto(c, "Ugo")
         fine_riga = c.js("(function(){var e=document.querySelector('[data-nome=lblpunti]');"
@@ -375,23 +357,15 @@ def record_insoliti():
         controlla(c.js("%s.title" % nome) == lungo, "the cut record holder's name whole in its tooltip")
         controlla(lungo in [n for r, n, _, _ in c.albero() if r == "StaticText"],
                   "the screen reader hears the record holder's name whole")
-    finally:
-        c.chiudi()
-        s.chiudi()
     # A name file with a line break: the label is as wide as its widest line.
     d = cartella_con({"mirtal.txt": b"12", "nmirtal.txt": b"Maria\nRossi"})
-    s = cdp.Server(d)
-    c = cdp.Chromium()
-    try:
+    with cdp.Server(d) as s, cdp.Chromium() as c:
         c.cmd("Page.navigate", url=s.url)
         nome_e_saluto(c, "Ugo")
         scarto = c.js("(function(){var e=document.querySelector('[data-nome=lblnome]');"
                       "return e.offsetWidth - e.querySelector('.vista').offsetWidth})()")
         controlla(etichetta(c, "lblnome") == "Maria\nRossi" and 0 <= scarto <= 4,
                   "a record name of two lines as wide as its widest line: %r" % scarto)
-    finally:
-        c.chiudi()
-        s.chiudi()
 
 
 def nome_e_saluto_parziale(c):
@@ -446,9 +420,7 @@ def tablet_e_offline(d):
 def telefono(d):
     """A phone held sideways (800x400): the whole window scaled down to fit,
     in its proportions, and still played with a finger."""
-    s = cdp.Server(d)
-    c = cdp.Chromium(800, 400)
-    try:
+    with cdp.Server(d) as s, cdp.Chromium(800, 400) as c:
         c.cmd("Emulation.setDeviceMetricsOverride", width=800, height=400, deviceScaleFactor=1, mobile=True)
         c.cmd("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
         c.cmd("Page.navigate", url=s.url)
@@ -469,9 +441,6 @@ def telefono(d):
         c.tocca(".voce[data-nome=new]")
         aspetta_dialogo(c, "Come ti chiami?")
         controlla(True, "a tap on Nuovo gioco in the menu bar starts a new game")
-    finally:
-        c.chiudi()
-        s.chiudi()
 
 
 def principale():
@@ -479,12 +448,10 @@ def principale():
                       "vorbello.ini": ("[menu]\nrecapito=Segreteria: 055 123456; fax 055 654321\n"
                                        "scuola=Scuola <b>Rodari</b> & C.\nsito=www.rodari.example.it\n"
                                        "insegnante=maestra@rodari.example.it\n").encode()})
-    s = cdp.Server(d)
-    try:
+    with cdp.Server(d) as s:
         with urllib.request.urlopen(s.url + "vorbello.wasm") as r:
             controlla(r.headers["Content-Type"] == "application/wasm", "the static server serves the wasm as application/wasm")
-        c = cdp.Chromium()
-        try:
+        with cdp.Chromium() as c:
             c.cmd("Runtime.enable")
             c.cmd("Network.enable")
             gioca(c, s)
@@ -493,11 +460,7 @@ def principale():
                       "nothing loaded from another site: %r" % sorted(u for u in richieste if not u.startswith(s.url)))
             non_in_primo_piano(c, s)
             controlla(not [m for m in c.console if m.startswith("ECCEZIONE")], "no exception in the page: %r" % c.console)
-        finally:
-            c.chiudi()
         tempo_scaduto(s)
-    finally:
-        s.chiudi()
     record_insoliti()
     telefono(d)
     tablet_e_offline(d)
