@@ -45,8 +45,11 @@ class Muto:
             except OSError:
                 return
             self.presi.append(c)
-            if self.autentica:
-                threading.Thread(target=self._autentica, args=(c,), daemon=True).start()
+            self._preso(c)
+
+    def _preso(self, c):
+        if self.autentica:
+            threading.Thread(target=self._autentica, args=(c,), daemon=True).start()
 
     @staticmethod
     def _autentica(c):
@@ -77,39 +80,27 @@ class Muto:
             c.close()
 
 
-class Ingrato:
+class Ingrato(Muto):
     """A bus that answers the game's own check and then stalls: the first
     connection is carried to a real bus and back, every later one (Qt's own)
     is taken and then left without an answer, at once or, with
     `autentica`, after the authentication."""
 
     def __init__(self, percorso, destinazione, autentica):
-        self.indirizzo = "unix:path=" + percorso
         self.destinazione = destinazione[len("unix:path="):].split(",")[0]
-        self.presi = []
-        self.ascolto = socket.socket(socket.AF_UNIX)
-        self.ascolto.bind(percorso)
-        self.ascolto.listen(64)
-        self.autentica = autentica
-        threading.Thread(target=self._accetta, daemon=True).start()
+        self.primo = True
+        super().__init__(percorso, autentica)
 
-    def _accetta(self):
-        primo = True
-        while True:
-            try:
-                c, _ = self.ascolto.accept()
-            except OSError:
-                return
-            self.presi.append(c)
-            if primo:
-                primo = False
-                vero = socket.socket(socket.AF_UNIX)
-                vero.connect(self.destinazione)
-                self.presi.append(vero)
-                for da, a in ((c, vero), (vero, c)):
-                    threading.Thread(target=self._porta, args=(da, a), daemon=True).start()
-            elif self.autentica:
-                threading.Thread(target=Muto._autentica, args=(c,), daemon=True).start()
+    def _preso(self, c):
+        if not self.primo:
+            super()._preso(c)
+            return
+        self.primo = False
+        vero = socket.socket(socket.AF_UNIX)
+        vero.connect(self.destinazione)
+        self.presi.append(vero)
+        for da, a in ((c, vero), (vero, c)):
+            threading.Thread(target=self._porta, args=(da, a), daemon=True).start()
 
     @staticmethod
     def _porta(da, a):
@@ -126,11 +117,6 @@ class Ingrato:
                 s.shutdown(socket.SHUT_RDWR)
             except OSError:
                 pass
-
-    def chiudi(self):
-        self.ascolto.close()
-        for c in self.presi:
-            c.close()
 
 
 class Bus:
